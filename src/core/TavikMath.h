@@ -1,0 +1,56 @@
+// Vector operations, zero tests with the program's tolerances, spherical angles and fractions.
+#pragma once
+
+#include "TavikData.h"
+#include "TavikRandom.h"
+
+// Tolerances shared by the whole program.
+constexpr double kZeroValueTolerance = 1e-5;       // values and vectors
+constexpr double kZeroCoefficientTolerance = 1e-4; // inside the linear solver
+constexpr Single kZeroReplacement = 1e-9f;         // stands in for exact zeros before divisions
+constexpr double kRadToDeg = 57.29577951308232;    // 180 / pi
+constexpr double kDegToRad = 0.017453292519943295; // pi / 180
+
+bool IsZeroVector(const tVector3f& v);
+bool VectorHasNaN(const tVector3f& v);
+bool IsZeroValue(double s);
+bool IsZeroCoefficient(double s);
+
+// x and y uniform in -n … n, z uniform in 0 … n, drawn in the order x, y, z.
+tVector3f RandomVector(int n, tRandomGenerator& rng);
+
+// (length, elevation, heading) in degrees; heading lies in -90 … 270.
+tVector3f VectorToSphericalAngles(Single x, Single y, Single z);
+
+inline tVector3f SwapXY(const tVector3f& v) { return {v.y, v.x, v.z}; }
+inline tVector3f AddVectors(const tVector3f& a, const tVector3f& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline tVector3f AddVectors3(const tVector3f& a, const tVector3f& b, const tVector3f& c) {
+    return AddVectors(AddVectors(a, b), c);
+}
+inline tVector3f AddVectors4(const tVector3f& a, const tVector3f& b, const tVector3f& c, const tVector3f& d) {
+    return AddVectors(AddVectors(AddVectors(a, b), c), d);
+}
+inline tVector3f SubtractVectors(const tVector3f& a, const tVector3f& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline tVector3f ScaleVector(const tVector3f& v, Single s) { return {s * v.x, s * v.y, s * v.z}; }
+
+tVector3f CrossProduct(const tVector3f& a, const tVector3f& b);
+Single DotProduct(const tVector3f& a, const tVector3f& b);
+Single VectorLength(const tVector3f& v);
+tVector3f NormalizeVector(const tVector3f& v);
+tVector3f ScaleVectorToLength(const tVector3f& v, Single length);
+tVector3f MultiplyMatrixVector(const tMatrix3f& m, const tVector3f& v);
+// Components that are exactly 0 (either sign) become 1e-9.
+tVector3f ReplaceZeroComponents(const tVector3f& v);
+
+// The fraction search stops after this many steps; a value it cannot reach within that many steps
+// (or a non-finite value, or one outside the 32-bit range) gives denominator 0, and callers then
+// print a decimal. 4 194 304 steps take a few milliseconds.
+constexpr long kFractionSearchStepLimit = 1L << 22;
+
+bool FractionIsValid(const tFraction& f);
+bool MixedFractionIsValid(const tMixedFraction& f);
+tFraction ApproximateFraction(double value, double tolerance);
+tFraction ToFraction(double s);
+tMixedFraction ToMixedFraction(double s);
