@@ -4,9 +4,10 @@
 #include "TavikData.h"
 #include "TavikRandom.h"
 
-// Tolerances shared by the whole program.
-constexpr double kZeroValueTolerance = 1e-5;       // values and vectors
-constexpr double kZeroCoefficientTolerance = 1e-4; // inside the linear solver
+// Tolerances shared by the whole program. They are the single-precision values, so that a stored 1e-5
+// (which as a Single lies a little below the decimal 1e-5) sits on the strict bound, not under it.
+constexpr double kZeroValueTolerance = static_cast<double>(1e-5f);       // values and vectors
+constexpr double kZeroCoefficientTolerance = static_cast<double>(1e-4f); // inside the linear solver
 constexpr Single kZeroReplacement = 1e-9f;         // stands in for exact zeros before divisions
 constexpr double kRadToDeg = 57.29577951308232;    // 180 / pi
 constexpr double kDegToRad = 0.017453292519943295; // pi / 180
@@ -24,11 +25,15 @@ tVector3f VectorToSphericalAngles(Single x, Single y, Single z);
 
 inline tVector3f SwapXY(const tVector3f& v) { return {v.y, v.x, v.z}; }
 inline tVector3f AddVectors(const tVector3f& a, const tVector3f& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+// The partial sums stay in double precision; only the result is rounded to Single.
 inline tVector3f AddVectors3(const tVector3f& a, const tVector3f& b, const tVector3f& c) {
-    return AddVectors(AddVectors(a, b), c);
+    return {static_cast<Single>(double(a.x) + b.x + c.x), static_cast<Single>(double(a.y) + b.y + c.y),
+            static_cast<Single>(double(a.z) + b.z + c.z)};
 }
 inline tVector3f AddVectors4(const tVector3f& a, const tVector3f& b, const tVector3f& c, const tVector3f& d) {
-    return AddVectors(AddVectors(AddVectors(a, b), c), d);
+    return {static_cast<Single>(double(a.x) + b.x + c.x + d.x),
+            static_cast<Single>(double(a.y) + b.y + c.y + d.y),
+            static_cast<Single>(double(a.z) + b.z + c.z + d.z)};
 }
 inline tVector3f SubtractVectors(const tVector3f& a, const tVector3f& b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
