@@ -1,0 +1,172 @@
+// The object store: owns every object of the scene, addressed by name, with renaming, cascade deletion,
+// animated slot changes, the render cursor and the per-frame construction update.
+#pragma once
+
+#include "TavikCategories.h"
+#include "TavikObjectData.h"
+#include "TavikRandom.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Keys of the two deletion questions; the callback translates them and fills "%s" with the name.
+inline constexpr char kConfirmDeleteObject[] = "CONFIRM_DELETE_OBJECT";
+inline constexpr char kConfirmDeleteMultipleObjects[] = "CONFIRM_DELETE_MULTIPLE_OBJECTS";
+
+// Everything the store asks of the layers above it. Unset callbacks fall back to the defaults noted.
+struct tObjectControlsCallbacks {
+    // Yes/No question before a deletion: (question key, name of the object the user asked to delete) →
+    // true for Yes. Default: Yes.
+    std::function<bool(const std::string& questionKey, const std::string& name)> ConfirmDelete;
+    // The selection must be emptied (after every DeleteObject, also on No). Default: SelectNone.
+    std::function<void()> ClearSelection;
+    // An animated change finished or was dropped: the equation panel must release its lock and redraw.
+    // Default: nothing.
+    std::function<void()> RequestEquationRedraw;
+};
+
+// Recomputes one construction (the construction engine's UpdateObjectConstruction). It may write slots
+// through SetVector but must not create, delete or rename objects during the pass.
+using tConstructionUpdater = std::function<void(const std::string& name, const std::string& description)>;
+
+class tObjectControls {
+  public:
+    // Creates the store with its default "xy" plane. The generator is used for the colours of new objects
+    // and must outlive the store.
+    explicit tObjectControls(tRandomGenerator& rng, tObjectControlsCallbacks callbacks = {});
+
+    void SetCallbacks(tObjectControlsCallbacks callbacks);
+    void SetConstructionUpdater(tConstructionUpdater updater);
+
+    // The store's signal to the main window that the object list must be rebuilt.
+    bool ListHasChanged = true;
+
+    // ---- Life cycle and naming ----
+    // Empties the store (pending changes dropped), render pointer −1, ListHasChanged, default plane.
+    void Create();
+    std::string CreateNewObject(const std::string& NameSuggestion, const std::string& Category);
+    std::string GenerateValidName(const std::string& NameBase);
+    bool AllowedToChangeName(const std::string& NewName) const;
+    // Renames and rewrites every involved name (and pending changes) that named OldName. An empty or
+    // all-blank NewName, or an unknown OldName, is refused (returns false, nothing changes).
+    bool ChangeName(const std::string& OldName, const std::string& NewName);
+
+    // ---- Setters (unknown names and slot numbers outside 1 … 10 are ignored) ----
+    void SetVector(const std::string& name, int slot, const tVector3f& value, bool Smooth);
+    void SetVectorValueBounds(const std::string& name, int slot, Single Min, Single Max);
+    void SetConstructionDescription(const std::string& name, const std::string& Description);
+    void SetConstructionNames(const std::string& name, const tInvolvedObjectNames& names);
+    void SetMaterial(const std::string& name, const tMaterial& material);
+    void SetTextureAllowed(const std::string& name, bool allowed);
+    void SetTexture(const std::string& name, const std::string& TextureName);
+    void SetVisible(const std::string& name, bool value);
+    void SetEditable(const std::string& name, bool value);
+    void SetSpecialDescription(const std::string& name, const std::string& text);
+    void SetSelected(const std::string& name, bool value);
+    void SelectAll();
+    void SelectNone();
+    void SetHighlighted(const std::string& name);
+    void HighlightNone();
+
+    // ---- Getters (unknown names and slots give empty strings, zero vectors, default records) ----
+    std::string GetCategory(const std::string& name) const;
+    std::string GetShortCategory(const std::string& name) const;
+    tVector3f GetVector(const std::string& name, int slot) const;
+    tValueBounds GetVectorValueBounds(const std::string& name, int slot) const;
+    tVector3f GetCenter(const std::string& name) const;
+    tMaterial GetMaterial(const std::string& name) const;
+    tTexture GetTexture(const std::string& name) const;
+    std::string GetConstructionDescription(const std::string& name) const;
+    tInvolvedObjectNames GetInvolvedObjectNames(const std::string& name) const;
+    std::string GetSpecialDescription(const std::string& name) const;
+    // Slot of the object named by entry k (1 … 10) of this object's involved names.
+    tVector3f GetVectorFromInvolvedObject(const std::string& name, int k, int slot) const;
+    tVector3f GetCenterFromInvolvedObject(const std::string& name, int k) const;
+
+    bool IsVisible(const std::string& name) const;
+    bool IsEditable(const std::string& name) const;
+    bool IsSelected(const std::string& name) const;
+    bool IsHighlighted(const std::string& name) const;
+    bool IsTextureAllowed(const std::string& name) const;
+    bool IsConstruction(const std::string& name) const;
+    bool IsAllowedToSelect(const std::string& name) const;
+
+    // ---- Fast access for per-frame code (O(1) on average) ----
+    // The record of the object (the last one of that name), nullptr when unknown. The pointer stays valid
+    // until an object is created or deleted or the store is emptied; do not change Name through it
+    // (use ChangeName so references and the index follow).
+    tObjectData* FindObject(const std::string& name);
+    const tObjectData* FindObject(const std::string& name) const;
+    // List position (0-based) of the object, −1 when unknown.
+    int IndexOfObject(const std::string& name) const;
+    bool ObjectExists(const std::string& name) const { return IndexOfObject(name) >= 0; }
+
+    // ---- Render cursor ----
+    void ResetRenderPointer();
+    void SetRenderPointerToNextObject();
+    bool IsRenderPointerAtLastObject() const;
+    std::string GetObjectNameFromCurrentRenderPointer() const;
+    std::string GetObjectCategoryFromCurrentRenderPointer() const;
+    tVector3f GetObjectVectorFromCurrentRenderPointer(int slot) const;
+    tMaterial GetObjectMaterialFromCurrentRenderPointer() const;
+    tTexture GetObjectTextureFromCurrentRenderPointer() const;
+    bool IsObjectVisibleFromCurrentRenderPointer() const;
+    bool IsObjectSelectedFromCurrentRenderPointer() const;
+    bool IsObjectHighlightedFromCurrentRenderPointer() const;
+    std::string GetObjectSpecialDescriptionFromCurrentRenderPointer() const;
+    // The whole record at the pointer without copying; nullptr when the pointer is on no object.
+    const tObjectData* GetObjectFromCurrentRenderPointer() const;
+    int GetRenderObjectPointer() const { return RenderObjectPointer; }
+
+    // ---- Lists ----
+    // Names of all objects with an empty special description, each followed by "\r".
+    std::string GetObjectNamesForObjectList() const;
+    // Names of all saved camera positions, each followed by "\r".
+    std::string GetObjectNamesForSavedCameraPositionList() const;
+
+    // ---- Deletion ----
+    // Deletes the object and everything built on it after the confirmation callback says Yes. Always
+    // clears the selection and sets ListHasChanged. Returns true when objects were deleted.
+    bool DeleteObject(const std::string& name);
+    // Empties the list; ListHasChanged and the render pointer stay. Pending changes are dropped.
+    void DeleteAllObjects();
+    void ForceUpdateObjectList() { ListHasChanged = true; }
+
+    // ---- Per-frame update ----
+    // One step of every animated change, then the updater for every construction in list order.
+    void UpdateConstructions();
+
+    int GetObjectsCount() const { return static_cast<int>(Objects.size()); }
+    // Copy of the record at index (0-based) without selected/highlighted; a default record out of range.
+    tObjectData GetObjectData(int index) const;
+    // The records in list order (read-only), e.g. for saving or iterating without lookups.
+    const std::vector<tObjectData>& GetObjects() const { return Objects; }
+    const std::vector<tVectorDataForSmoothChange>& GetPendingSmoothChanges() const { return SmoothChanges; }
+
+  private:
+    void AppendRecord(tObjectData record);
+    void RebuildIndex();
+    void IndexInsert(const std::string& name, int position);
+    void IndexErase(const std::string& name, int position);
+    void StepSmoothChanges();
+    void DropSmoothChangesOf(const std::vector<std::string>& names);
+    void DropAllSmoothChanges();
+    void RequestEquationRedraw();
+    const tObjectData* CurrentRenderObject() const;
+
+    tRandomGenerator& Rng;
+    tObjectControlsCallbacks Callbacks;
+    tConstructionUpdater Updater;
+
+    std::vector<tObjectData> Objects;
+    // name → ascending list positions of every record with that name; the last one is the one addressed.
+    std::unordered_map<std::string, std::vector<int>> NameIndex;
+    int RenderObjectPointer = -1;
+    std::vector<tVectorDataForSmoothChange> SmoothChanges;
+
+    // Reused buffers so that the per-frame pass does not allocate.
+    std::string UpdateName;
+    std::string UpdateDescription;
+};
