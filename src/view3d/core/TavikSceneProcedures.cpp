@@ -72,6 +72,11 @@ tScene::tScene(const tTextureNameTranslator& Translate) : PointWidth(0.6f) {
     for (const auto& name : names) TextureData.push_back({name, Translate ? Translate(name) : name});
 }
 
+tScene::tScene(const tLanguage& Language)
+    : tScene([&Language](const std::string& key) {
+          return Language.GetTranslationPopupDialogObjectColor(key);
+      }) {}
+
 void tScene::RecomputeSizesFromPointWidth() {
     LineWidth = SizeFromPointWidth(PointWidth, 0.42L);
     PrismHeight = SizeFromPointWidth(PointWidth, 0.3L);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TavikData.h"
+#include "TavikLanguages.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,8 @@ class tScene {
     // Every field at its default; the catalog's display names come from Translate, asked once per entry.
     // An empty translator leaves the resource names as display names.
     explicit tScene(const tTextureNameTranslator& Translate = {});
+    // Display names from the colour-dialog translations of the language active now.
+    explicit tScene(const tLanguage& Language);
 
     Single PrismHeight;
     Single PointWidth;

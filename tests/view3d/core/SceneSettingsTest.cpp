@@ -135,6 +135,33 @@ TEST(TextureCatalog, DisplayNamesComeFromTheLanguageOfConstruction) {
     EXPECT_EQ(german.GetTextureNameFromResourceName(""), "ERROR");
 }
 
+TEST(TextureCatalog, TakesItsNamesFromTheTranslationTables) {
+    tLanguage language;
+    tScene german(language);
+    language.SetLanguage("ENGLISH");
+    tScene english(language);
+    struct Case {
+        int index;
+        const char* de;
+        const char* en;
+    };
+    for (Case c : {Case{0, "-  keine  -", "-  none  -"}, Case{1, "- Achsenraster -", "- Grid Axes -"},
+                   Case{8, "Astronomie: Erde", "Astronomy: Earth"},
+                   Case{14, "Astronomie: Neptun", "Astronomy: Neptune"}, Case{18, "Fell", "Fur"},
+                   Case{26, "Stein 7", "Stone 7"}, Case{37, "Schnee/Eis 3", "Snow/Ice 3"},
+                   Case{40, "Sand 3", "Sand 3"}}) {
+        EXPECT_EQ(german.GetTextureNameFromIndexNumber(c.index), c.de) << c.index;
+        EXPECT_EQ(english.GetTextureNameFromIndexNumber(c.index), c.en) << c.index;
+    }
+    // Every entry has a translation, and the catalog keeps the language it was built in.
+    for (int i = 0; i < german.GetTextureCount(); ++i) {
+        EXPECT_EQ(german.GetTextureNameFromIndexNumber(i).find("Error"), std::string::npos) << i;
+        EXPECT_EQ(english.GetTextureNameFromIndexNumber(i).find("Error"), std::string::npos) << i;
+    }
+    EXPECT_EQ(german.GetTextureResourceNameFromTextureName("Astronomy: Earth"), "ERROR");
+    EXPECT_EQ(german.GetTextureResourceNameFromTextureName("Astronomie: Erde"), "TEXTURE_ASTRONOMY_EARTH");
+}
+
 TEST(TextureCatalog, PictureNumbersCoverExactlyThePictures) {
     tScene scene;
     struct Case {
