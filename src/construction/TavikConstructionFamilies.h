@@ -1,0 +1,94 @@
+// Declarations of every construction family routine. Each is referenced by the catalog rows of the
+// descriptions it serves and defined exactly once, in its family's own file (see TavikConstructionRoutine.h).
+#pragma once
+
+#include "TavikConstructionRoutine.h"
+
+// Points placed on objects (TavikConstructionPointsOnObjects.cpp).
+void UpdateConstruction_PointOnObject(const tConstructionCall& call);
+
+// Objects through objects, centres, vector operations, parallels and perpendiculars.
+void UpdateConstruction_VectorByPoints(const tConstructionCall& call);
+void UpdateConstruction_Line(const tConstructionCall& call);
+void UpdateConstruction_Segment(const tConstructionCall& call);
+void UpdateConstruction_Plane(const tConstructionCall& call);
+void UpdateConstruction_Triangle(const tConstructionCall& call);
+void UpdateConstruction_Quadrangle(const tConstructionCall& call);
+void UpdateConstruction_Sphere(const tConstructionCall& call);
+void UpdateConstruction_Cylinder(const tConstructionCall& call);
+void UpdateConstruction_Circle(const tConstructionCall& call);
+void UpdateConstruction_Text(const tConstructionCall& call);
+void UpdateConstruction_Center(const tConstructionCall& call);
+void UpdateConstruction_NormVector(const tConstructionCall& call);
+void UpdateConstruction_ScaleVector(const tConstructionCall& call);
+void UpdateConstruction_ArrowApex(const tConstructionCall& call);
+void UpdateConstruction_VectorAddition(const tConstructionCall& call);
+void UpdateConstruction_CrossProduct(const tConstructionCall& call);
+void UpdateConstruction_Parallel(const tConstructionCall& call);
+void UpdateConstruction_PerpendicularLine(const tConstructionCall& call);
+void UpdateConstruction_PerpendicularPlane(const tConstructionCall& call);
+
+// Translations and reflections (TavikConstructionReflectionsTranslations.cpp).
+void UpdateConstruction_Translation(const tConstructionCall& call);
+void UpdateConstruction_ReflectionAtPoint(const tConstructionCall& call);
+void UpdateConstruction_ReflectionAboutLine(const tConstructionCall& call);
+void UpdateConstruction_ReflectionAboutPlane(const tConstructionCall& call);
+
+// Intersections (TavikConstructionIntersections.cpp); one routine serves both roots "_1" and "_2".
+void UpdateConstruction_IntersectionLineLine(const tConstructionCall& call);
+void UpdateConstruction_IntersectionLineSegment(const tConstructionCall& call);
+void UpdateConstruction_IntersectionLinePlane(const tConstructionCall& call);
+void UpdateConstruction_IntersectionLineSphere(const tConstructionCall& call);
+void UpdateConstruction_IntersectionLineCylinder(const tConstructionCall& call);
+void UpdateConstruction_IntersectionLineCone(const tConstructionCall& call);
+void UpdateConstruction_IntersectionSegmentSegment(const tConstructionCall& call);
+void UpdateConstruction_IntersectionSegmentPlane(const tConstructionCall& call);
+void UpdateConstruction_IntersectionSegmentSphere(const tConstructionCall& call);
+void UpdateConstruction_IntersectionSegmentCylinder(const tConstructionCall& call);
+void UpdateConstruction_IntersectionSegmentCone(const tConstructionCall& call);
+void UpdateConstruction_IntersectionPlanePlane(const tConstructionCall& call);
+void UpdateConstruction_IntersectionPlaneSphere(const tConstructionCall& call);
+void UpdateConstruction_IntersectionSphereSphere(const tConstructionCall& call);
+
+// Distances (TavikConstructionDistances.cpp).
+void UpdateCalculation_DistanceVector(const tConstructionCall& call);
+void UpdateCalculation_DistanceSegment(const tConstructionCall& call);
+void UpdateCalculation_DistancePointPoint(const tConstructionCall& call);
+void UpdateCalculation_DistancePointLine(const tConstructionCall& call);
+void UpdateCalculation_DistancePointSegment(const tConstructionCall& call);
+void UpdateCalculation_DistancePointPlane(const tConstructionCall& call);
+void UpdateCalculation_DistancePointSphere(const tConstructionCall& call);
+void UpdateCalculation_DistancePointCylinder(const tConstructionCall& call);
+void UpdateCalculation_DistanceLineLine(const tConstructionCall& call);
+void UpdateCalculation_DistanceLineSegment(const tConstructionCall& call);
+void UpdateCalculation_DistanceLinePlane(const tConstructionCall& call);
+void UpdateCalculation_DistanceLineSphere(const tConstructionCall& call);
+void UpdateCalculation_DistanceLineCylinder(const tConstructionCall& call);
+void UpdateCalculation_DistanceSegmentSegment(const tConstructionCall& call);
+void UpdateCalculation_DistanceSegmentPlane(const tConstructionCall& call);
+void UpdateCalculation_DistanceSegmentSphere(const tConstructionCall& call);
+void UpdateCalculation_DistanceSegmentCylinder(const tConstructionCall& call);
+void UpdateCalculation_DistancePlanePlane(const tConstructionCall& call);
+void UpdateCalculation_DistancePlaneSphere(const tConstructionCall& call);
+void UpdateCalculation_DistancePlaneCylinder(const tConstructionCall& call);
+void UpdateCalculation_DistanceSphereSphere(const tConstructionCall& call);
+void UpdateCalculation_DistanceSphereCylinder(const tConstructionCall& call);
+void UpdateCalculation_DistanceCylinderCylinder(const tConstructionCall& call);
+
+// Dot product and angles (TavikConstructionAngles.cpp).
+void UpdateCalculation_DotProduct(const tConstructionCall& call);
+void UpdateCalculation_AngleVectorVector(const tConstructionCall& call);
+void UpdateCalculation_AngleVectorLine(const tConstructionCall& call);
+void UpdateCalculation_AngleVectorSegment(const tConstructionCall& call);
+void UpdateCalculation_AngleVectorPlane(const tConstructionCall& call);
+void UpdateCalculation_AngleVectorCylinder(const tConstructionCall& call);
+void UpdateCalculation_AngleLineLine(const tConstructionCall& call);
+void UpdateCalculation_AngleLineSegment(const tConstructionCall& call);
+void UpdateCalculation_AngleLinePlane(const tConstructionCall& call);
+void UpdateCalculation_AngleLineCylinder(const tConstructionCall& call);
+void UpdateCalculation_AngleSegmentSegment(const tConstructionCall& call);
+void UpdateCalculation_AngleSegmentPlane(const tConstructionCall& call);
+void UpdateCalculation_AngleSegmentCylinder(const tConstructionCall& call);
+void UpdateCalculation_AnglePlanePlane(const tConstructionCall& call);
+void UpdateCalculation_AnglePlaneCylinder(const tConstructionCall& call);
+void UpdateCalculation_AngleCylinderCylinder(const tConstructionCall& call);

@@ -1,0 +1,9 @@
+// Translations and reflections: placeholder until the family is written; its descriptions are catalogued and
+// dispatch here, and these empty routines leave the objects untouched. The family's author replaces this
+// file.
+#include "TavikConstructionFamilies.h"
+
+void UpdateConstruction_Translation(const tConstructionCall&) {}
+void UpdateConstruction_ReflectionAtPoint(const tConstructionCall&) {}
+void UpdateConstruction_ReflectionAboutLine(const tConstructionCall&) {}
+void UpdateConstruction_ReflectionAboutPlane(const tConstructionCall&) {}
