@@ -68,4 +68,8 @@ struct tVectorDataForSmoothChange {
     // The object the change animates. Changes are addressed by name so that deleting an earlier object
     // never redirects a running animation to a different object; a rename carries the change along.
     std::string ObjectName;
+    // Update passes taken so far. When an increment is too small to change the value in single precision
+    // the component would never arrive, so the change is snapped onto its target after one pass more
+    // than ChangeStepValue.
+    int StepsTaken = 0;
 };

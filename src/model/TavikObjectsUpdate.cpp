@@ -85,6 +85,7 @@ void tObjectControls::StepSmoothChanges() {
         StepComponent(v.x, target.x, change.Change_dx, change.Sign_x);
         StepComponent(v.y, target.y, change.Change_dy, change.Sign_y);
         StepComponent(v.z, target.z, change.Change_dz, change.Sign_z);
+        if (++change.StepsTaken > change.ChangeStepValue) v = target;
         if (SameVector(v, target)) {
             change.SmoothChangeFinished = true;
             RequestEquationRedraw();
