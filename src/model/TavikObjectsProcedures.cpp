@@ -41,7 +41,7 @@ void tObjectControls::SetConstructionUpdater(tConstructionUpdater updater) {
 void tObjectControls::Create() {
     DropAllSmoothChanges();
     Objects.clear();
-    NameIndex.clear();
+    NameIndex.Clear();
     RenderObjectPointer = -1;
     ListHasChanged = true;
 
@@ -57,27 +57,28 @@ void tObjectControls::Create() {
 // ---- Name index ----
 
 void tObjectControls::IndexInsert(const std::string& name, int position) {
-    std::vector<int>& positions = NameIndex[name];
-    positions.insert(std::upper_bound(positions.begin(), positions.end(), position), position);
+    const int current = NameIndex.Find(name, Objects);
+    if (position > current) NameIndex.Assign(name, position, Objects);
 }
 
+// Called while the record at position still carries the name.
 void tObjectControls::IndexErase(const std::string& name, int position) {
-    const auto it = NameIndex.find(name);
-    if (it == NameIndex.end()) return;
-    std::vector<int>& positions = it->second;
-    positions.erase(std::remove(positions.begin(), positions.end(), position), positions.end());
-    if (positions.empty()) NameIndex.erase(it);
+    if (NameIndex.Find(name, Objects) != position) return;
+    // Only an unchecked rename can duplicate a name; then the last other record of that name takes over.
+    for (int i = GetObjectsCount() - 1; i >= 0; --i)
+        if (i != position && Objects[static_cast<std::size_t>(i)].Name == name) {
+            NameIndex.Assign(name, i, Objects);
+            return;
+        }
+    NameIndex.Erase(name, Objects);
 }
 
 void tObjectControls::RebuildIndex() {
-    NameIndex.clear();
-    for (int i = 0; i < GetObjectsCount(); ++i)
-        NameIndex[Objects[static_cast<std::size_t>(i)].Name].push_back(i);
+    NameIndex.Rebuild(Objects);
 }
 
 int tObjectControls::IndexOfObject(const std::string& name) const {
-    const auto it = NameIndex.find(name);
-    return it == NameIndex.end() ? -1 : it->second.back();
+    return NameIndex.Find(name, Objects);
 }
 
 tObjectData* tObjectControls::FindObject(const std::string& name) {
@@ -112,7 +113,7 @@ std::string tObjectControls::CreateNewObject(const std::string& NameSuggestion, 
 }
 
 bool tObjectControls::AllowedToChangeName(const std::string& NewName) const {
-    return NameIndex.find(Trim(NewName)) == NameIndex.end();
+    return NameIndex.Find(Trim(NewName), Objects) < 0;
 }
 
 std::string tObjectControls::GenerateValidName(const std::string& NameBase) {

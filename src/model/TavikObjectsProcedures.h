@@ -3,12 +3,12 @@
 #pragma once
 
 #include "TavikCategories.h"
+#include "TavikNameIndex.h"
 #include "TavikObjectData.h"
 #include "TavikRandom.h"
 
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // Keys of the two deletion questions; the callback translates them and fills "%s" with the name.
@@ -161,8 +161,8 @@ class tObjectControls {
     tConstructionUpdater Updater;
 
     std::vector<tObjectData> Objects;
-    // name → ascending list positions of every record with that name; the last one is the one addressed.
-    std::unordered_map<std::string, std::vector<int>> NameIndex;
+    // name → position of the last record with that name (the one every name lookup addresses).
+    tNameIndex NameIndex;
     int RenderObjectPointer = -1;
     std::vector<tVectorDataForSmoothChange> SmoothChanges;
 
