@@ -59,7 +59,7 @@ class ConstructionFixture : public ::testing::Test {
     // A construction bound to the given inputs, made directly (without the selection).
     std::string Construct(const std::string& description, const std::string& category,
                           std::initializer_list<std::string> inputs) {
-        const std::string name = Objects.CreateNewObject("c", category);
+        const std::string name = Objects.CreateNewObject("c" + std::to_string(++ConstructedCount), category);
         Objects.SetConstructionDescription(name, description);
         tInvolvedObjectNames names{};
         std::size_t i = 0;
@@ -67,6 +67,8 @@ class ConstructionFixture : public ::testing::Test {
         Objects.SetConstructionNames(name, names);
         return name;
     }
+
+    int ConstructedCount = 0;
 
     tVector3f Slot(const std::string& name, int slot) const { return Objects.GetVector(name, slot); }
     void Pass() { Objects.UpdateConstructions(); }
