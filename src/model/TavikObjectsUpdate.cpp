@@ -155,7 +155,7 @@ bool tObjectControls::DeleteObject(const std::string& name) {
 
 void tObjectControls::DeleteAllObjects() {
     Objects.clear();
-    NameIndex.clear();
+    NameIndex.Clear();
     // A cursor beyond the end could never reach "last object" again.
     RenderObjectPointer = -1;
     DropAllSmoothChanges();
