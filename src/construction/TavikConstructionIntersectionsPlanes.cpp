@@ -1,0 +1,152 @@
+// Intersections with planes: a line or segment with a parametric plane (3 × 4 system) or a plane in normal
+// form (closed formula), and two planes (3 × 5 system of two parametric planes, else 2 × 4 system of their
+// coordinate forms).
+#include "TavikConstructionFamilies.h"
+#include "TavikConstructionIntersections.h"
+#include "TavikConversionProcedures.h"
+#include "TavikGauss.h"
+#include "TavikMath.h"
+
+#include <cmath>
+
+namespace {
+
+Single S(double v) {
+    return static_cast<Single>(v);
+}
+
+// λ of the common point of the line P + λ·d and the parametric plane A + s·u + t·w; false when the solver
+// classifies the pair as anything but one point.
+bool LineMeetsParametricPlane(const tLineForm& line, const tPlaneForm& plane, double& lambda) {
+    const tVector3d rhs = plane.A - line.P;
+    const tGaussMatrix matrix =
+        MakeGaussMatrix3x4(S(line.d.x), S(-plane.u.x), S(-plane.w.x), S(rhs.x), S(line.d.y), S(-plane.u.y),
+                           S(-plane.w.y), S(rhs.y), S(line.d.z), S(-plane.u.z), S(-plane.w.z), S(rhs.z));
+    const tGaussSolution solution = SolveGauss3x4(TriangulateGaussMatrix(matrix, 3, 4));
+    if (solution.SolutionType != SOLUTION_INTERSECTION_POINT) return false;
+    lambda = solution.SolutionConstants.r;
+    return true;
+}
+
+// a, b, c, k of a·x + b·y + c·z = k, through the equation-form conversions; zeros for an unknown category.
+struct tCoordinates {
+    Single a = 0, b = 0, c = 0, k = 0;
+};
+
+tCoordinates CoordinatesOf(const tConstructionCall& call, int entry) {
+    const std::string_view category = call.InputCategory(entry);
+    const tVector3f s1 = call.Input(entry, 1), s2 = call.Input(entry, 2), s3 = call.Input(entry, 3);
+    tVector3f a = ZeroVector(), b = ZeroVector(), c = ZeroVector(), d = ZeroVector();
+    if (category == "PLANE:POINT_VECTOR_VECTOR")
+        ConvertPlanePointVectorVectorToCoordinates(s1, s2, s3, a, b, c, d);
+    else if (category == "PLANE:POINT_POINT_POINT")
+        ConvertPlanePointPointPointToCoordinates(s1, s2, s3, a, b, c, d);
+    else if (category == "PLANE:POINT_VECTOR")
+        ConvertPlanePointVectorToCoordinates(s1, s2, a, b, c, d);
+    else if (category == "PLANE:COORDINATES") {
+        a = s1;
+        b = s2;
+        c = s3;
+        d = call.Input(entry, 4);
+    }
+    return {a.x, b.x, c.x, d.x};
+}
+
+bool IsFinite(const tVector3f& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A line with an infinite coordinate or without a direction is no line: the solver's formulas divide by
+// entries its zero tests let through, which happens only for degenerate planes.
+void WriteLine(const tConstructionCall& call, const tVector3f& point, const tVector3f& direction) {
+    const bool noDirection = direction.x == 0 && direction.y == 0 && direction.z == 0;
+    if (!IsFinite(point) || !IsFinite(direction) || noDirection) {
+        call.WriteNaN(1);
+        call.WriteNaN(2);
+        return;
+    }
+    call.Write(1, point);
+    call.Write(2, direction);
+}
+
+} // namespace
+
+void UpdateConstruction_IntersectionLinePlane(const tConstructionCall& call) {
+    const int lineEntry = EntryOf(call, "LINE");
+    const tLineForm line = ReadLineForm(call, lineEntry);
+    const tPlaneForm plane = ReadPlaneForm(call, 3 - lineEntry);
+    const tUnrecognisedInputReport report(call, "UpdateConstruction_IntersectionLinePlane",
+                                          line.Recognised && plane.Recognised);
+    if (plane.Parametric) {
+        double lambda = 0;
+        if (LineMeetsParametricPlane(line, plane, lambda))
+            WritePointOnLine(call, line, lambda);
+        else
+            call.WriteNaN(1);
+        return;
+    }
+    // A line meets the plane unless n·d is exactly 0, however far away the point lies.
+    const double nd = Dot(plane.n, line.d);
+    if (nd != 0)
+        WritePointOnLine(call, line, (plane.k - Dot(plane.n, line.P)) / nd);
+    else
+        call.WriteNaN(1);
+}
+
+void UpdateConstruction_IntersectionSegmentPlane(const tConstructionCall& call) {
+    const int segmentEntry = EntryOf(call, "SEGMENT");
+    const tLineForm segment = ReadLineForm(call, segmentEntry);
+    const tPlaneForm plane = ReadPlaneForm(call, 3 - segmentEntry);
+    const tUnrecognisedInputReport report(call, "UpdateConstruction_IntersectionSegmentPlane",
+                                          segment.Recognised && plane.Recognised);
+    double lambda = 0;
+    bool meets = false;
+    if (plane.Parametric) {
+        meets = LineMeetsParametricPlane(segment, plane, lambda);
+    } else {
+        const double nd = Dot(plane.n, segment.d);
+        meets = !IsZeroValue(nd);
+        if (meets) lambda = (plane.k - Dot(plane.n, segment.P)) / nd;
+    }
+    if (meets && InUnitInterval(lambda))
+        WritePointOnLine(call, segment, lambda);
+    else
+        call.WriteNaN(1);
+}
+
+void UpdateConstruction_IntersectionPlanePlane(const tConstructionCall& call) {
+    const tPlaneForm first = ReadPlaneForm(call, 1);
+    const tPlaneForm second = ReadPlaneForm(call, 2);
+    const tUnrecognisedInputReport report(call, "UpdateConstruction_IntersectionPlanePlane",
+                                          first.Recognised && second.Recognised);
+
+    if (first.Parametric && second.Parametric) {
+        const tVector3d rhs = second.A - first.A;
+        const tGaussMatrix matrix =
+            MakeGaussMatrix3x5(S(first.u.x), S(first.w.x), S(-second.u.x), S(-second.w.x), S(rhs.x),
+                               S(first.u.y), S(first.w.y), S(-second.u.y), S(-second.w.y), S(rhs.y),
+                               S(first.u.z), S(first.w.z), S(-second.u.z), S(-second.w.z), S(rhs.z));
+        const tGaussSolution solution = SolveGauss3x5(TriangulateGaussMatrix(matrix, 3, 5), call.BugReport());
+        if (solution.SolutionType != SOLUTION_INTERSECTION_LINE) {
+            WriteLine(call, NaNVector(), NaNVector());
+            return;
+        }
+        const tVector4f& c = solution.SolutionConstants;
+        const tVector4f& f = solution.SolutionFactors;
+        WriteLine(call, Narrow(first.A + double(c.r) * first.u + double(c.g) * first.w),
+                  Narrow(double(f.r) * first.u + double(f.g) * first.w));
+        return;
+    }
+
+    const tCoordinates p1 = CoordinatesOf(call, 1);
+    const tCoordinates p2 = CoordinatesOf(call, 2);
+    const tGaussMatrix matrix = MakeGaussMatrix2x4(p1.a, p1.b, p1.c, p1.k, p2.a, p2.b, p2.c, p2.k);
+    const tGaussSolution solution = SolveGauss2x4(TriangulateGaussMatrix(matrix, 2, 4));
+    if (solution.SolutionType != SOLUTION_INTERSECTION_LINE) {
+        WriteLine(call, NaNVector(), NaNVector());
+        return;
+    }
+    const tVector4f& c = solution.SolutionConstants;
+    const tVector4f& f = solution.SolutionFactors;
+    WriteLine(call, {c.r, c.g, c.b}, {f.r, f.g, f.b});
+}
