@@ -3,6 +3,7 @@
 #pragma once
 
 #include "TavikConstructionRoutine.h"
+#include "TavikConstructionTolerances.h"
 
 // Points placed on objects (TavikConstructionPointsOnObjects.cpp).
 void UpdateConstruction_PointOnObject(const tConstructionCall& call);
