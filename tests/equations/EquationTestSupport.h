@@ -14,8 +14,8 @@ inline QApplication& TestApplication() {
     static char name[] = "test_equations";
     static char* argv[] = {name, nullptr};
     // Never destroyed: Qt's own statics may be gone by the time static destructors run.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    return *static_cast<QApplication*>(QApplication::instance());
 }
 
 // Constructed before any member that touches fonts.
