@@ -63,6 +63,48 @@ TEST_F(UpdateCycle, AChainFollowsItsFirstInputInOnePass) {
     EXPECT_EQ(Slot(plane, 2), (tVector3f{2, 4, 0}));
 }
 
+// A point on a line, the line through it and another point, and that line's intersection with a plane:
+// moving the first line moves all three in one pass; a line parallel to the plane has no intersection until
+// its point moves again, in the same pass.
+TEST_F(UpdateCycle, PointOnALineThroughALineToAnIntersection) {
+    const std::string g = Make("g", "LINE:POINT_VECTOR", {{0, 0, 0}, {1, 0, 0}});
+    const std::string q = Point("Q", {2, 0, 4});
+    const std::string plane = Make("E", "PLANE:POINT_VECTOR", {{0, 0, 1}, {0, 0, 1}});
+    const std::string x = Create("POINT", {g});
+    ASSERT_EQ(Objects.GetConstructionDescription(x), "CONSTRUCTION:POINT_BY_LINE_(POINT_VECTOR)");
+    Objects.SetVector(x, 3, {2, 0, 0}, false); // λ = 2
+    const std::string h = Create("LINE", {x, q});
+    ASSERT_EQ(Objects.GetConstructionDescription(h), "CONSTRUCTION:LINE_BY_POINT_&_POINT");
+    const std::string s = Create("INTERSECTION", {plane, h});
+    ASSERT_EQ(Objects.GetConstructionDescription(s), "CONSTRUCTION:INTERSECTION_BY_LINE_PLANE");
+    Pass();
+    EXPECT_TRUE(Near(Slot(x, 1), {2, 0, 0}));
+    EXPECT_TRUE(Near(Slot(s, 1), {2, 0, 1}));
+
+    Objects.SetVector(g, 1, {0, 3, 0}, false);
+    Pass();
+    EXPECT_TRUE(Near(Slot(x, 1), {2, 3, 0}));
+    EXPECT_TRUE(Near(Slot(h, 1), {2, 3, 0}));
+    EXPECT_TRUE(Near(Slot(s, 1), {2, 2.25f, 1}));
+
+    Objects.SetVector(q, 1, {5, 3, 0}, false); // h now runs parallel to the plane
+    Pass();
+    EXPECT_TRUE(AllNaN(Slot(s, 1)));
+    Objects.SetVector(q, 1, {2, 0, 4}, false);
+    Pass();
+    EXPECT_TRUE(Near(Slot(s, 1), {2, 2.25f, 1}));
+
+    // An invalid first line: everything after it is invalid, and recovers with it.
+    Objects.SetVector(g, 2, NaNVector(), false);
+    Pass();
+    EXPECT_TRUE(AnyNaN(Slot(x, 1)));
+    EXPECT_TRUE(AnyNaN(Slot(h, 1)));
+    EXPECT_TRUE(AnyNaN(Slot(s, 1)));
+    Objects.SetVector(g, 2, {1, 0, 0}, false);
+    Pass();
+    EXPECT_TRUE(Near(Slot(s, 1), {2, 2.25f, 1}));
+}
+
 TEST_F(UpdateCycle, InvalidInputsMakeDependantsInvalidUntilTheyRecoverInTheSamePass) {
     const std::string a = Point("A", {1, 0, 0}), b = Point("B", {-1, 0, 0}), c = Point("C", {0, 1, 0});
     const std::string d = Point("D", {0, -1, 0}); // all four in z = 0
