@@ -1,11 +1,69 @@
-// Program entry: starts the Qt application and opens the main window.
+// Program entry: starts the Qt application and opens the main window, or, with "--screenshot", renders a
+// project offscreen into a picture file without showing a window.
+#include "TavikBugReport.h"
+#include "TavikCameraProcedures.h"
+#include "TavikConstructionProcedures.h"
+#include "TavikDiskProcedures.h"
+#include "TavikLanguages.h"
+#include "TavikObjectsProcedures.h"
+#include "TavikRandom.h"
+#include "TavikSceneProcedures.h"
+#include "TavikScreenshotCommand.h"
+#include "TavikSelectionProcedures.h"
+
 #include <QApplication>
 #include <QLabel>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// kelvarion3d --screenshot OUT.png [--size WxH] [FILE | --example NAME]
+int RunScreenshotCommand(const tScreenshotRequest& request) {
+    tLanguage language;
+    tBugReport bugReport;
+    tCamera camera;
+    tRandomGenerator rng;
+    tObjectControls objects(rng);
+    tSelection selection(objects);
+    tScene scene(language);
+    tConstructionProcedures constructions(objects, selection, language, bugReport);
+    tDiskProcedures disk(objects, scene, camera);
+    bool loaded = true;
+    if (!request.Example.empty())
+        loaded = disk.LoadExampleProject(request.Example);
+    else if (!request.ProjectFile.empty())
+        loaded = disk.LoadProject(request.ProjectFile);
+    if (!loaded) {
+        std::fprintf(stderr, "kelvarion3d: %s\n", disk.GetErrorMessage().c_str());
+        return 1;
+    }
+    std::string error;
+    const int result = RenderScreenshot(objects, scene, camera, bugReport, request, error);
+    if (result != 0) std::fprintf(stderr, "kelvarion3d: %s\n", error.c_str());
+    return result;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    tScreenshotRequest request;
+    std::string error;
+    if (!ParseScreenshotRequest(arguments, request, error)) {
+        std::fprintf(
+            stderr,
+            "kelvarion3d: %s\nusage: kelvarion3d --screenshot OUT.png [--size WxH] [FILE | --example NAME]\n",
+            error.c_str());
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Morvane");
     QApplication::setApplicationName("Kelvarion3D");
+    if (request.Requested) return RunScreenshotCommand(request);
+
     QLabel window(QStringLiteral("Kelvarion3D wird gerade gebaut."));
     window.setWindowTitle(QStringLiteral("Kelvarion3D"));
     window.setAlignment(Qt::AlignCenter);

@@ -1,0 +1,68 @@
+// The widget that shows the 3D display in a window: hosts the OpenGL context and forwards frames,
+// resizes and context-bound calls (picking, screenshots, texture regeneration) to tDirect3DDisplay.
+#include "TavikDisplayWidget.h"
+
+#include "TavikGLFormat.h"
+
+#include <cmath>
+
+tDisplayWidget::tDisplayWidget(tObjectControls& Objects, tScene& Scene, tCamera& Camera,
+                               tBugReport& BugReport, QWidget* Parent)
+    : QOpenGLWidget(Parent), D3D(std::make_unique<tDirect3DDisplay>(Objects, Scene, Camera, BugReport)) {
+    setFormat(ViewSurfaceFormat());
+    // The frame stays in the widget's framebuffer until the next one, so that screenshots and repaints
+    // without a new frame show it.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+    setMinimumSize(64, 64);
+}
+
+tDisplayWidget::~tDisplayWidget() {
+    if (Ready || context()) {
+        makeCurrent();
+        D3D.reset();
+        doneCurrent();
+    }
+}
+
+int tDisplayWidget::PixelWidth() const {
+    return static_cast<int>(std::lround(width() * devicePixelRatioF()));
+}
+int tDisplayWidget::PixelHeight() const {
+    return static_cast<int>(std::lround(height() * devicePixelRatioF()));
+}
+
+void tDisplayWidget::initializeGL() {
+    D3D->SetTargetFramebuffer(defaultFramebufferObject());
+    const int code = HasRequiredVersion(context()->format()) ? D3D->InitDirect3D(PixelWidth(), PixelHeight())
+                                                             : tDirect3DDisplay::kInitNoDevice;
+    Ready = code == tDirect3DDisplay::kInitOk;
+    if (!Ready) {
+        if (OnInitFailed)
+            OnInitFailed(code, D3D->GetInitError().empty() ? "OpenGL 3.3 core is not available"
+                                                           : D3D->GetInitError());
+        return;
+    }
+    if (OnInitialized) OnInitialized();
+}
+
+void tDisplayWidget::resizeGL(int, int) {
+    if (Ready) D3D->SetDisplayDimensions(PixelWidth(), PixelHeight());
+}
+
+void tDisplayWidget::paintGL() {
+    if (!Ready) return;
+    // The widget's framebuffer object is recreated on resize; follow it.
+    D3D->SetTargetFramebuffer(defaultFramebufferObject());
+    D3D->SetDisplayDimensions(PixelWidth(), PixelHeight());
+    D3D->RenderScene();
+}
+
+bool tDisplayWidget::WithContext(const std::function<void(tDirect3DDisplay&)>& Work) {
+    if (!Ready) return false;
+    makeCurrent();
+    D3D->SetTargetFramebuffer(defaultFramebufferObject());
+    D3D->SetDisplayDimensions(PixelWidth(), PixelHeight());
+    Work(*D3D);
+    doneCurrent();
+    return true;
+}

@@ -1,0 +1,54 @@
+// An OpenGL texture owned by the 3D view, made from an RGBA picture, with or without a mipmap chain.
+#include "TavikGLTexture.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+namespace {
+// Not in the 3.3 core headers; widely available (and core since 4.6).
+constexpr GLenum kTextureMaxAnisotropy = 0x84FE;
+constexpr GLenum kMaxTextureMaxAnisotropy = 0x84FF;
+} // namespace
+
+tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const tImageRGBA& Image, tSampling Sampling) : Gl(Gl) {
+    Upload(reinterpret_cast<const unsigned char*>(Image.Pixels.data()), Image.Width, Image.Height, Sampling);
+}
+
+tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const QImage& Image, tSampling Sampling) : Gl(Gl) {
+    const QImage rgba = Image.convertToFormat(QImage::Format_RGBA8888);
+    Upload(rgba.constBits(), rgba.width(), rgba.height(), Sampling);
+}
+
+tGLTexture::~tGLTexture() {
+    if (TextureId) Gl.glDeleteTextures(1, &TextureId);
+}
+
+void tGLTexture::Upload(const unsigned char* Rgba, int Width, int Height, tSampling Sampling) {
+    TextureWidth = Width;
+    TextureHeight = Height;
+    Gl.glGenTextures(1, &TextureId);
+    Gl.glBindTexture(GL_TEXTURE_2D, TextureId);
+    Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    Gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    Gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width, Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, Rgba);
+    if (Sampling == tSampling::Mipmapped) {
+        Gl.glGenerateMipmap(GL_TEXTURE_2D);
+        Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        GLfloat maxAnisotropy = 0;
+        Gl.glGetFloatv(kMaxTextureMaxAnisotropy, &maxAnisotropy);
+        if (Gl.glGetError() == GL_NO_ERROR && maxAnisotropy >= 2)
+            Gl.glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, std::min(8.0f, maxAnisotropy));
+        for (int i = 0; i < 8 && Gl.glGetError() != GL_NO_ERROR; ++i) {
+        }
+    } else {
+        Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    Gl.glBindTexture(GL_TEXTURE_2D, 0);
+}

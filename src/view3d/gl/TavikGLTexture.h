@@ -1,0 +1,40 @@
+// An OpenGL texture owned by the 3D view, made from an RGBA picture, with or without a mipmap chain.
+#pragma once
+
+#include "TavikImage.h"
+
+#include <QOpenGLFunctions_3_3_Core>
+
+#include <memory>
+
+class QImage;
+
+class tGLTexture {
+  public:
+    enum class tSampling {
+        Mipmapped, // linear filtering over a generated mipmap chain, repeating (scene textures)
+        Pixel,     // linear, no mipmaps, clamped to the edge (text and sprites drawn pixel for pixel)
+    };
+
+    // Uploads the picture (row 0 = texture v 0). The context of Gl must be current here and when the
+    // texture is destroyed.
+    tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const tImageRGBA& Image, tSampling Sampling);
+    tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const QImage& Image, tSampling Sampling);
+    ~tGLTexture();
+    tGLTexture(const tGLTexture&) = delete;
+    tGLTexture& operator=(const tGLTexture&) = delete;
+
+    GLuint Id() const { return TextureId; }
+    int Width() const { return TextureWidth; }
+    int Height() const { return TextureHeight; }
+
+  private:
+    void Upload(const unsigned char* Rgba, int Width, int Height, tSampling Sampling);
+
+    QOpenGLFunctions_3_3_Core& Gl;
+    GLuint TextureId = 0;
+    int TextureWidth = 0;
+    int TextureHeight = 0;
+};
+
+using tGLTexturePtr = std::unique_ptr<tGLTexture>;

@@ -1,0 +1,108 @@
+// GLSL sources of the one program that draws the 3D view like the classic fixed-function pipeline.
+#include "TavikGraphicsShaders.h"
+
+// Lighting runs per vertex in view space, as the fixed-function pipeline does: two point lights with range
+// and constant/linear/quadratic attenuation, a global ambient, the material's ambient, diffuse, specular and
+// power, specular highlights towards the eye and renormalised normals. The matrices arrive in row-vector
+// form; uploaded untransposed, GLSL sees their transposes, so "M * v" is the row-vector product "v · M".
+// Clip depth runs from 0 to 1 as in the row-vector projection and is mapped to OpenGL's −w … w here.
+const char* const kSceneVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aTexCoord;
+
+uniform mat4 uWorldView;
+uniform mat4 uProjection;
+uniform mat3 uNormalMatrix;
+uniform bool uLighting;
+uniform bool uVertexColor;      // the vertex colour is the diffuse colour
+uniform bool uSpecularEnable;
+uniform bool uNormalizeNormals;
+uniform vec4 uMatAmbient;
+uniform vec4 uMatDiffuse;
+uniform vec4 uMatSpecular;
+uniform vec4 uMatEmissive;
+uniform float uMatPower;
+uniform vec3 uGlobalAmbient;
+uniform bool uLightEnabled[2];
+uniform vec3 uLightPosition[2]; // view space
+uniform vec4 uLightDiffuse[2];
+uniform vec4 uLightSpecular[2];
+uniform vec4 uLightAmbient[2];
+uniform float uLightRange[2];
+uniform vec3 uLightAttenuation[2];
+
+out vec4 vDiffuse;
+out vec3 vSpecular;
+out vec2 vTexCoord;
+
+void main() {
+    vec4 viewPosition = uWorldView * vec4(aPosition, 1.0);
+    vec4 clip = uProjection * viewPosition;
+    gl_Position = vec4(clip.x, clip.y, 2.0 * clip.z - clip.w, clip.w);
+    vTexCoord = aTexCoord;
+    vec4 diffuseColor = uVertexColor ? aColor : uMatDiffuse;
+    if (!uLighting) {
+        vDiffuse = uVertexColor ? aColor : vec4(1.0);
+        vSpecular = vec3(0.0);
+        return;
+    }
+    vec3 P = viewPosition.xyz / viewPosition.w;
+    vec3 N = uNormalMatrix * aNormal;
+    if (uNormalizeNormals) {
+        float len = length(N);
+        N = len > 0.0 ? N / len : N;
+    }
+    vec3 ambient = uGlobalAmbient;
+    vec3 diffuse = vec3(0.0);
+    vec3 specular = vec3(0.0);
+    for (int i = 0; i < 2; ++i) {
+        if (!uLightEnabled[i]) continue;
+        vec3 L = uLightPosition[i] - P;
+        float d = length(L);
+        if (d > uLightRange[i]) continue;
+        L = d > 0.0 ? L / d : vec3(0.0, 0.0, -1.0);
+        float denominator = uLightAttenuation[i].x + uLightAttenuation[i].y * d + uLightAttenuation[i].z * d * d;
+        float attenuation = denominator > 0.0 ? 1.0 / denominator : 1.0;
+        ambient += uLightAmbient[i].rgb * attenuation;
+        float NdotL = dot(N, L);
+        if (NdotL > 0.0) {
+            diffuse += uLightDiffuse[i].rgb * NdotL * attenuation;
+            if (uSpecularEnable) {
+                vec3 H = normalize(L + normalize(-P));
+                float NdotH = max(dot(N, H), 0.0);
+                specular += uLightSpecular[i].rgb * pow(max(NdotH, 1e-6), uMatPower) * attenuation;
+            }
+        }
+    }
+    vec3 color = uMatEmissive.rgb + uMatAmbient.rgb * ambient + diffuseColor.rgb * diffuse;
+    vDiffuse = vec4(clamp(color, 0.0, 1.0), clamp(diffuseColor.a, 0.0, 1.0));
+    vSpecular = clamp(uMatSpecular.rgb * specular, 0.0, 1.0);
+}
+)";
+
+// Texture stage 0: colour = texture × diffuse; alpha either from the diffuse colour alone (scene) or from
+// texture × diffuse (text and sprites). Specular is added after texturing. The alpha test compares the
+// 8-bit alpha with the reference, greater-or-equal passing.
+const char* const kSceneFragmentShader = R"(#version 330 core
+in vec4 vDiffuse;
+in vec3 vSpecular;
+in vec2 vTexCoord;
+
+uniform sampler2D uTexture;
+uniform bool uHasTexture;
+uniform bool uTextureAlpha;
+uniform bool uAlphaTest;
+uniform float uAlphaReference;
+
+out vec4 fragColor;
+
+void main() {
+    vec4 texel = uHasTexture ? texture(uTexture, vTexCoord) : vec4(1.0);
+    vec3 rgb = texel.rgb * vDiffuse.rgb + vSpecular;
+    float alpha = uTextureAlpha ? texel.a * vDiffuse.a : vDiffuse.a;
+    if (uAlphaTest && floor(alpha * 255.0 + 0.5) < uAlphaReference) discard;
+    fragColor = vec4(clamp(rgb, 0.0, 1.0), alpha);
+}
+)";
