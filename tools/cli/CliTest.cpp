@@ -1,0 +1,238 @@
+// kelvarion3d-cli: exit statuses, the JSON document of dump, check on broken files, and examples.
+#include "StorageTestSupport.h"
+#include "TavikCliCommands.h"
+#include "TavikExampleProjects.h"
+#include "TavikProjectJson.h"
+#include "TavikProjectTransfer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+struct tRun {
+    int status;
+    std::string out, err;
+};
+
+tRun RunTool(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = RunCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// A strict JSON syntax check, enough to know the dump is one well-formed document.
+class tJsonChecker {
+  public:
+    explicit tJsonChecker(const std::string& text) : Text(text) {}
+    bool Valid() {
+        Pos = 0;
+        if (!Value()) return false;
+        Space();
+        return Pos == Text.size();
+    }
+
+  private:
+    void Space() {
+        while (Pos < Text.size() && std::string(" \n\r\t").find(Text[Pos]) != std::string::npos) ++Pos;
+    }
+    bool Eat(char c) {
+        Space();
+        if (Pos < Text.size() && Text[Pos] == c) {
+            ++Pos;
+            return true;
+        }
+        return false;
+    }
+    bool Literal(const std::string& word) {
+        if (Text.compare(Pos, word.size(), word) != 0) return false;
+        Pos += word.size();
+        return true;
+    }
+    bool String() {
+        if (!Eat('"')) return false;
+        while (Pos < Text.size() && Text[Pos] != '"') {
+            if (static_cast<unsigned char>(Text[Pos]) < 0x20) return false;
+            if (Text[Pos] == '\\') ++Pos;
+            ++Pos;
+        }
+        return Eat('"');
+    }
+    bool Number() {
+        const char* start = Text.c_str() + Pos;
+        char* end = nullptr;
+        std::strtod(start, &end);
+        if (end == start || *start == '+' || std::string("0123456789-").find(*start) == std::string::npos)
+            return false;
+        Pos += static_cast<size_t>(end - start);
+        return true;
+    }
+    bool Value() {
+        Space();
+        if (Pos >= Text.size()) return false;
+        const char c = Text[Pos];
+        if (c == '{') return Composite('}', true);
+        if (c == '[') return Composite(']', false);
+        if (c == '"') return String();
+        if (c == 't') return Literal("true");
+        if (c == 'f') return Literal("false");
+        if (c == 'n') return Literal("null");
+        return Number();
+    }
+    bool Composite(char close, bool object) {
+        ++Pos;
+        if (Eat(close)) return true;
+        do {
+            if (object && !(String() && Eat(':'))) return false;
+            if (!Value()) return false;
+        } while (Eat(','));
+        return Eat(close);
+    }
+    const std::string& Text;
+    size_t Pos = 0;
+};
+
+TEST(CliJson, NumbersReadBackExactlyAndNonNumbersAreStrings) {
+    EXPECT_EQ(JsonNumber(0.1f), "0.100000001");
+    EXPECT_EQ(JsonNumber(20), "20");
+    EXPECT_EQ(JsonNumber(-0.0f), "-0");
+    EXPECT_EQ(JsonNumber(NegativeNaN()), "\"NaN\"");
+    EXPECT_EQ(JsonNumber(std::numeric_limits<Single>::infinity()), "\"Infinity\"");
+    EXPECT_EQ(JsonNumber(-std::numeric_limits<Single>::infinity()), "\"-Infinity\"");
+    tRandomGenerator rng(7);
+    for (int i = 0; i < 2000; ++i) {
+        const Single v = std::bit_cast<Single>(static_cast<uint32_t>(rng.UniformInt(0, 0x7F7FFFFF)) |
+                                               (i % 2 ? 0x80000000u : 0u));
+        EXPECT_EQ(std::strtof(JsonNumber(v).c_str(), nullptr), v) << JsonNumber(v);
+    }
+}
+
+TEST(CliJson, StringsEscapeQuotesBackslashesAndControls) {
+    EXPECT_EQ(JsonString("Körper"), "\"Körper\"");
+    EXPECT_EQ(JsonString("a\"b\\c\r\x01"), "\"a\\\"b\\\\c\\r\\u0001\"");
+}
+
+TEST(CliDump, PyramidWithTheShadowComputed) {
+    const tRun run = RunTool({"dump", "example:EXAMPLE_PYRAMID"});
+    ASSERT_EQ(run.status, kCliSuccess) << run.err;
+    EXPECT_TRUE(tJsonChecker(run.out).Valid()) << run.out;
+    EXPECT_NE(run.out.find("\"version\": \"4.0\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"camera\": {\"position\": [" + JsonNumber(-4.26607f) + ", " +
+                           JsonNumber(108.989f) + ", " + JsonNumber(48.9048f) + "]"),
+              std::string::npos)
+        << run.out.substr(0, 800);
+    const size_t shadow = run.out.find("{\"name\": \"Punkt (2)\"");
+    ASSERT_NE(shadow, std::string::npos);
+    const std::string record =
+        run.out.substr(shadow, run.out.find('}', run.out.find("\"valid\"", shadow)) - shadow);
+    EXPECT_NE(record.find("\"description\": \"CONSTRUCTION:INTERSECTION_BY_LINE_PLANE\""), std::string::npos);
+    EXPECT_NE(record.find("\"valid\": true"), std::string::npos);
+    // Slot 1 holds the shadow of the apex on the xy plane: about (37.04, 14.82, 0).
+    const size_t slots = record.find("\"slots\": [[");
+    ASSERT_NE(slots, std::string::npos);
+    const char* p = record.c_str() + slots + 11;
+    char* end = nullptr;
+    const double x = std::strtod(p, &end);
+    const double y = std::strtod(end + 1, &end);
+    const double z = std::strtod(end + 1, &end);
+    EXPECT_NEAR(x, 37.0397, 1e-3);
+    EXPECT_NEAR(y, 14.8159, 1e-3);
+    EXPECT_NEAR(z, 0, 1e-4);
+}
+
+TEST(CliDump, PassesCountIsRespected) {
+    const tRun none = RunTool({"dump", "--passes", "0", "example:EXAMPLE_BEAR"});
+    ASSERT_EQ(none.status, kCliSuccess) << none.err;
+    // Right after loading every object still sits at the origin and the camera where it was.
+    EXPECT_NE(none.out.find("{\"name\": \"Körper\""), std::string::npos);
+    EXPECT_NE(none.out.find("\"position\": [94, 40, 61]"), std::string::npos);
+    EXPECT_TRUE(tJsonChecker(none.out).Valid());
+    const tRun settled = RunTool({"dump", "example:EXAMPLE_BEAR", "--passes", "30"});
+    EXPECT_NE(settled.out.find("\"slots\": [[0, 0, 15], [15, 0, 0]"), std::string::npos);
+}
+
+TEST(CliDump, NonNumbersAppearAsStrings) {
+    tTempDirectory dir;
+    tProjectSession session;
+    session.Objects.SetVector("xy", 1, {NegativeNaN(), std::numeric_limits<Single>::infinity(), 0}, false);
+    const auto file = (dir / "odd.kelvarion3d").string();
+    WriteFileBytes(file, WriteProjectStream(session.Objects, session.Scene, session.Camera));
+    const tRun run = RunTool({"dump", file});
+    ASSERT_EQ(run.status, kCliSuccess) << run.err;
+    EXPECT_TRUE(tJsonChecker(run.out).Valid()) << run.out;
+    EXPECT_NE(run.out.find("[\"NaN\", \"Infinity\", 0]"), std::string::npos);
+    EXPECT_NE(run.out.find("\"valid\": false"), std::string::npos);
+}
+
+TEST(CliCheck, ReportsOkOrTheError) {
+    tTempDirectory dir;
+    const auto empty = (dir / "empty.kelvarion3d").string();
+    WriteFileBytes(empty, {});
+    EXPECT_EQ(RunTool({"check", "example:EXAMPLE_LINE"}).out, "ok\n");
+    EXPECT_EQ(RunTool({"check", "example:EXAMPLE_LINE"}).status, kCliSuccess);
+    for (const std::string& file :
+         {empty, (dir / "missing").string(), dir.Path.string(), std::string("example:X")}) {
+        const tRun run = RunTool({"check", file});
+        EXPECT_EQ(run.status, kCliFailure) << file;
+        EXPECT_NE(run.out.find(file.substr(file.find(':') + 1)), std::string::npos) << run.out;
+        EXPECT_NE(run.out, "ok\n");
+    }
+}
+
+TEST(CliCheck, RandomBytesNeverCrash) {
+    tTempDirectory dir;
+    tRandomGenerator rng(11);
+    const auto seed = EmbeddedExampleStream("EXAMPLE_POINTS");
+    for (int i = 0; i < 200; ++i) {
+        std::vector<uint8_t> bytes(seed.begin(), seed.end());
+        // Flip a few bytes and cut the stream somewhere.
+        for (int k = 0; k < 1 + i % 5; ++k)
+            bytes[static_cast<size_t>(rng.UniformInt(0, static_cast<int>(bytes.size()) - 1))] =
+                static_cast<uint8_t>(rng.UniformInt(0, 255));
+        bytes.resize(static_cast<size_t>(rng.UniformInt(0, static_cast<int>(bytes.size()))));
+        const auto file = (dir / "fuzzed").string();
+        WriteFileBytes(file, bytes);
+        const tRun run = RunTool({"check", file});
+        EXPECT_TRUE(run.status == kCliSuccess || run.status == kCliFailure);
+        if (run.status == kCliSuccess) {
+            EXPECT_TRUE(tJsonChecker(RunTool({"dump", file}).out).Valid());
+        }
+    }
+}
+
+TEST(CliUsage, WrongUsageExitsWithTwo) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{},
+                                                                  {"frobnicate"},
+                                                                  {"check"},
+                                                                  {"check", "a", "b"},
+                                                                  {"dump"},
+                                                                  {"dump", "x", "--passes"},
+                                                                  {"dump", "x", "--passes", "-1"},
+                                                                  {"dump", "x", "--passes", "ten"},
+                                                                  {"dump", "x", "y"},
+                                                                  {"examples"}}) {
+        const tRun run = RunTool(args);
+        EXPECT_EQ(run.status, kCliUsage) << (args.empty() ? "" : args[0]);
+        EXPECT_NE(run.err.find("usage:"), std::string::npos);
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST(CliExamples, WritesTheSixStreams) {
+    tTempDirectory dir;
+    const auto target = dir.Path / "new" / "folder";
+    const tRun run = RunTool({"examples", target.string()});
+    ASSERT_EQ(run.status, kCliSuccess) << run.err;
+    for (const auto& example : ExampleProjects()) {
+        const auto bytes = ReadFileBytes(target / (std::string(example.ResourceName) + ".kelvarion3d"));
+        EXPECT_EQ(bytes, std::vector<uint8_t>(example.Stream.begin(), example.Stream.end()))
+            << example.ResourceName;
+    }
+    EXPECT_EQ(RunTool({"check", (target / "EXAMPLE_SOLARSYSTEM.kelvarion3d").string()}).out, "ok\n");
+}
+
+} // namespace
