@@ -1,0 +1,47 @@
+// The three point reflections (at a point, about a line, about a plane), the mirror read from an input of a
+// construction, and the copying of a whole object's slots through a reflection or a translation.
+#pragma once
+
+#include "TavikConstructionGeometry.h"
+#include "TavikConstructionRoutine.h"
+
+// R(X) = X + 2·(C − X).
+tVector3d ReflectPointAtPoint(const tVector3d& X, const tVector3d& C);
+// R(X) = 2·F − X with F the foot of X on the line through A with direction d; NaN for d = 0.
+tVector3d ReflectPointAboutLine(const tVector3d& X, const tVector3d& A, const tVector3d& d);
+// R(X) = 2·(X + n·((k − n·X) / (n·n))) − X for the plane n·x = k; NaN for n = 0.
+tVector3d ReflectPointAboutPlane(const tVector3d& X, const tVector3d& n, double k);
+
+// One of the three reflections with its mirror.
+struct tMirror {
+    enum class tType : uint8_t { AtPoint, AboutLine, AboutPlane };
+    tType Type = tType::AtPoint;
+    tVector3d A;  // the centre, or a point of the mirror line
+    tVector3d D;  // the direction of the mirror line, or the normal of the mirror plane
+    double K = 0; // the constant of the mirror plane n·x = k
+
+    tVector3d Map(const tVector3d& X) const;
+    // The image of the direction v attached at the base B: R(B + v) − R(B); at a point simply −v.
+    tVector3d MapDirection(const tVector3d& B, const tVector3d& v) const;
+};
+
+// The centre C = slot 1 of entry k.
+tMirror MirrorAtPoint(const tConstructionCall& call, int k);
+// The line of entry k: "LINE:POINT_VECTOR" gives A = slot 1, d = slot 2; "LINE:POINT_POINT" gives A = slot 1,
+// d = slot 2 − slot 1. Any other category counts as (0, 0, 0) and makes every image NaN.
+tMirror MirrorAboutLine(const tConstructionCall& call, int k);
+// The plane of entry k in coordinate form, converted from whichever plane form it has (n = u × v, k = n·P;
+// n = (B − A) × (C − A), k = n·A; n, k = n·P; or the coefficients themselves). Any other category counts as
+// n = (0, 0, 0) and makes every image NaN.
+tMirror MirrorAboutPlane(const tConstructionCall& call, int k);
+
+// Writes the mirror image of the object in entry `objectEntry` into the construction's slots: points mapped,
+// directions mapped as differences, scalars copied, a plane in coordinate form through its foot point.
+void ReflectObject(const tConstructionCall& call, int objectEntry, const tMirror& mirror);
+// The one reflection whose result has another category: the axis-parallel box given by two corners, mirrored
+// about a line, becomes a box given by its centre, the image of the upright orientation (0, 0, 10) and its
+// edge lengths.
+void ReflectCuboidCornersAboutLine(const tConstructionCall& call, int objectEntry, const tMirror& mirror);
+// Writes the object in entry `objectEntry` moved by t: points moved, directions and scalars copied, a plane
+// in coordinate form with its constant moved.
+void TranslateObject(const tConstructionCall& call, int objectEntry, const tVector3d& t);
