@@ -1,0 +1,38 @@
+// How the measurements (distances, angles) read their inputs: lines and segments as point and direction,
+// planes in coordinate and point–normal form, sphere centres, cylinder axes, points and vectors. An input of
+// a category the reader does not know reads as zero vectors.
+#pragma once
+
+#include "TavikConstructionGeometry.h"
+#include "TavikConstructionRoutine.h"
+
+// A line, a segment (the part 0 ≤ t ≤ 1 of P + t·d) or a cylinder axis.
+struct tMeasuredLine {
+    tVector3d P, d;
+};
+
+// n·x = k.
+struct tMeasuredPlaneCoordinates {
+    tVector3f n;
+    Single k = 0;
+};
+
+// The plane through A0 with normal n.
+struct tMeasuredPlanePointNormal {
+    tVector3f A0, n;
+};
+
+// Slot 1 of a "POINT".
+tVector3d ReadMeasuredPoint(const tConstructionCall& call, int k);
+// Components (slot 1) and start (slot 2) of a "VECTOR".
+tVector3d ReadMeasuredVectorComponents(const tConstructionCall& call, int k);
+tVector3d ReadMeasuredVectorStart(const tConstructionCall& call, int k);
+// Every line and segment form: point and direction (B − A for the two-point forms).
+tMeasuredLine ReadMeasuredLine(const tConstructionCall& call, int k);
+// The centre of a sphere of any form; the radius plays no part in a measurement.
+tVector3d ReadMeasuredSphereCentre(const tConstructionCall& call, int k);
+// The axis of a cylinder; its radius plays no part in a measurement.
+tMeasuredLine ReadMeasuredCylinderAxis(const tConstructionCall& call, int k);
+// Every plane form, converted with the program's equation-form conversions.
+tMeasuredPlaneCoordinates ReadMeasuredPlaneCoordinates(const tConstructionCall& call, int k);
+tMeasuredPlanePointNormal ReadMeasuredPlanePointNormal(const tConstructionCall& call, int k);
