@@ -79,13 +79,15 @@ bool GaussMatricesEqual(const tGaussMatrix& a, const tGaussMatrix& b) {
 }
 
 namespace {
-// The "unchanged" test of the elimination: like GaussMatricesEqual, but a NaN entry that stayed NaN
-// counts as unchanged, so matrices built from invalid objects settle too.
-bool PassLeftMatrixUnchanged(const tGaussMatrix& a, const tGaussMatrix& b) {
-    for (size_t k = 0; k < a.Entries.size(); ++k) {
-        const Single x = a.Entries[k], y = b.Entries[k];
-        if (!(x == y) && !(std::isnan(x) && std::isnan(y))) return false;
-    }
+// The "unchanged" test of the elimination: like GaussMatricesEqual (only the system's entries can
+// change), but a NaN entry that stayed NaN counts as unchanged, so that matrices built from invalid
+// objects settle too.
+bool PassLeftMatrixUnchanged(const tGaussMatrix& a, const tGaussMatrix& b, int rows, int cols) {
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c) {
+            const Single x = a.m(r, c), y = b.m(r, c);
+            if (!(x == y) && !(std::isnan(x) && std::isnan(y))) return false;
+        }
     return true;
 }
 
@@ -174,7 +176,7 @@ tGaussMatrix TriangulateGaussMatrix(const tGaussMatrix& matrix, int rows, int co
     for (int pass = 0; pass < kMaxTriangulationPasses; ++pass) {
         const tGaussMatrix before = a;
         EliminationPass(a, rows, cols);
-        if (PassLeftMatrixUnchanged(a, before)) break;
+        if (PassLeftMatrixUnchanged(a, before, rows, cols)) break;
     }
     return a;
 }
