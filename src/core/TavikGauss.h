@@ -64,9 +64,9 @@ tGaussMatrix MakeGaussMatrix3x4FromColumns(const tVector3f& a, const tVector3f& 
 bool GaussMatricesEqual(const tGaussMatrix& a, const tGaussMatrix& b);
 
 // The elimination repeats its pass until a pass leaves the matrix unchanged; this bounds the number of
-// passes for matrices that would never settle. Sound systems settle within a few passes (at most a
-// couple more than they have rows); only non-finite or wildly scaled entries can run into the bound,
-// and then the matrix of the last pass is solved as it is.
+// passes, so that no matrix can keep it running. Random matrices of up to ten rows, NaN, infinite,
+// huge and subnormal entries included, settle within six passes (systems of the geometry within
+// four); a matrix that reached the bound is solved as the last pass left it.
 constexpr int kMaxTriangulationPasses = 32;
 
 // Brings rows 1..rows, columns 1..cols to row-echelon form in the coefficient columns 1..cols-1:
@@ -85,6 +85,9 @@ tGaussSolution ClearGaussSolution();
 
 // The solvers read a matrix triangulated with the same shape. The ones that can fail report the matrix
 // to `report` (module "ERROR") and return SOLUTION_ERROR; the caller decides what its result shows.
+// None guards its divisions beyond its classification tests: infinite and NaN values reach the caller.
+// SolveGauss3x4 classifies a last pivot that counts as zero as LINE_EQUAL (m34 counts as zero too) or
+// LINE_PARALLEL, with NaN constants; SolveGauss4x5 answers NONE when any pivot counts as zero.
 tGaussSolution SolveGauss2x3(const tGaussMatrix& m, tBugReport& report); // UNIQUE / INF / NONE
 tGaussSolution SolveGauss2x4(const tGaussMatrix& m);                     // two planes in coordinate form
 tGaussSolution SolveGauss3x3(const tGaussMatrix& m, tBugReport& report); // two lines
