@@ -185,8 +185,8 @@ TEST(GaussAsWritten, FourPointsInOnePlaneHaveNoSphere) {
 
 // Random whole-number lines and planes, built as the intersection routines build their systems, with
 // a share of parallel, coincident and lying-in cases. On all of them the mended elimination must give
-// the very same matrix and solution as the original; the one difference is the line-and-plane solver's
-// own mend for a last pivot that is a rounding residue.
+// the same classes and values as the original (up to the rounding residues it clears); the one
+// difference is the line-and-plane solver's own mend for a last pivot that counts as zero.
 TEST(GaussAsWritten, SameResultsAsTheOriginalOnLinesAndPlanes) {
     tRandomGenerator rng(31337);
     tBugReport report;
@@ -241,12 +241,6 @@ TEST(GaussAsWritten, SameResultsAsTheOriginalOnLinesAndPlanes) {
                 if (b.SolutionType == SOLUTION_INTERSECTION_POINT) ++residuePivots;
                 continue;
             }
-            if (a.SolutionType != b.SolutionType)
-                for (auto q : {m, mended, old}) {
-                    for (int r = 1; r <= 3; ++r)
-                        std::printf("[%.9g %.9g %.9g %.9g] ", q.m(r, 1), q.m(r, 2), q.m(r, 3), q.m(r, 4));
-                    std::printf("\n");
-                }
             ASSERT_EQ(a.SolutionType, b.SolutionType) << "line-plane " << linePlane;
             if (a.SolutionType == SOLUTION_INTERSECTION_POINT) {
                 ASSERT_TRUE(Near(a.SolutionConstants, b.SolutionConstants)) << "line-plane " << linePlane;
