@@ -57,8 +57,9 @@ tQuadratic SphereQuadratic(const tLineForm& line, const tSphereForm& sphere);
 tQuadratic CylinderQuadratic(const tLineForm& line, const tAxialSolidForm& cylinder);
 tQuadratic ConeQuadratic(const tLineForm& line, const tAxialSolidForm& cone);
 
-// p = q1/q2, q = q0/q2, D = (p/2)² − q; t1 = −p/2 + √D, t2 = −p/2 − √D. Real is false only for D < 0 (a NaN
-// discriminant counts as real and gives NaN roots).
+// p = q1/q2, q = q0/q2, D = (p/2)² − q; t1 = −p/2 + √D ≥ t2 = −p/2 − √D. Real is false only for D < 0 (a NaN
+// discriminant counts as real and gives NaN roots). For q2 = 0 the one finite root is the linear equation's,
+// the other is infinite.
 struct tQuadraticRoots {
     double p = 0, q = 0, D = 0;
     double t1 = 0, t2 = 0;

@@ -4,6 +4,7 @@
 #include "TavikMath.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 tLineForm LineFormOf(std::string_view category, const tVector3f& slot1, const tVector3f& slot2) {
@@ -102,13 +103,25 @@ tQuadraticRoots SolveQuadratic(const tQuadratic& quadratic) {
     roots.q = q0 / q2;
     // (p/2)² − q, formed from the coefficients: with whole-number coefficients the numerator is exact,
     // so a tangent line gets D = 0 and its touching point instead of a rounding-dependent sign.
-    roots.D = (q1 * q1 - 4 * q2 * q0) / (4 * q2 * q2);
+    const double discriminant = q1 * q1 - 4 * q2 * q0;
+    roots.D = discriminant / (4 * q2 * q2);
     roots.Real = !(roots.D < 0);
-    if (roots.Real) {
-        const double root = std::sqrt(roots.D);
-        roots.t1 = -roots.p / 2 + root;
-        roots.t2 = -roots.p / 2 - root;
+    if (!roots.Real) return roots;
+    // The roots −p/2 ± √D, taken without subtracting nearly equal numbers: for a line almost parallel to a
+    // generator of the cone, p is huge and −p/2 + √D would lose every digit of the near root. When q2 is
+    // exactly 0 the far root is infinite and the near one is the line's only intersection.
+    const double s = std::sqrt(discriminant);
+    const double half = -0.5 * (q1 + std::copysign(s, q1));
+    double a = 0, b = 0;
+    if (half == 0) {
+        a = b = -q1 / (2 * q2);
+    } else {
+        a = half / q2;
+        b = q0 / half;
     }
+    if (std::isnan(a) || std::isnan(b)) a = b = std::numeric_limits<double>::quiet_NaN();
+    roots.t1 = a > b ? a : b; // −p/2 + √D is the larger root, whatever the sign of q2
+    roots.t2 = a > b ? b : a;
     return roots;
 }
 

@@ -236,7 +236,7 @@ TEST_F(IntersectionLinearProperties, LinesAndSegmentsWithPlanes) {
 TEST_F(IntersectionLinearProperties, PlanesMeetInALineUnlessParallel) {
     const std::vector<std::string> firsts = PlaneForms(), seconds = PlaneForms();
     int found = 0;
-    for (int round = 0; round < 4 * kRounds; ++round) {
+    for (int round = 0; round < 4000; ++round) {
         const std::string& a = firsts[std::size_t(round % 4)];
         const std::string& b = seconds[std::size_t(round / 4 % 4)];
         const tRandomPlane first = SetRandomPlane(a, true);
@@ -262,7 +262,7 @@ TEST_F(IntersectionLinearProperties, PlanesMeetInALineUnlessParallel) {
             EXPECT_LE(std::fabs(Dot(n, D)), kRelative * Length(n) * Length(D));
         }
     }
-    EXPECT_GT(found, kRounds);
+    EXPECT_GT(found, 1000);
 }
 
 } // namespace

@@ -373,6 +373,19 @@ TEST_F(IntersectionPoints, SolidBeforeTheLineInTheEntries) {
         Near(Slot(Compute("CONSTRUCTION:INTERSECTION_BY_SEGMENT_CONE_1", {cone, segment}), 1), {2, 0, 6}));
 }
 
+TEST_F(IntersectionPoints, LineParallelToAGeneratorKeepsItsOneCrossing) {
+    // x² + y² = z² and the line (1 + t, 0, t): one crossing at t = -1/2; the quadratic's leading coefficient
+    // is zero up to the rounding of cos 45°, so the other root lies near infinity (or is missing).
+    const std::string cone = Cone({0, 0, 0}, {0, 0, 1}, 45);
+    const std::string line = LinePV({1, 0, 0}, {1, 0, 1});
+    const tVector3f first = Slot(Compute("CONSTRUCTION:INTERSECTION_BY_LINE_CONE_1", {line, cone}), 1);
+    const tVector3f second = Slot(Compute("CONSTRUCTION:INTERSECTION_BY_LINE_CONE_2", {line, cone}), 1);
+    const bool firstIsNear = Near(first, {0.5f, 0, -0.5f}, 1e-5);
+    EXPECT_TRUE(firstIsNear || Near(second, {0.5f, 0, -0.5f}, 1e-5));
+    const tVector3f far = firstIsNear ? second : first;
+    EXPECT_TRUE(AllNaN(far) || std::fabs(far.x) > 1e10f) << far.x;
+}
+
 TEST_F(IntersectionPoints, ParallelLinesRecoverInTheSamePassTheyCross) {
     const std::string first = LinePV({0, 0, 0}, {1, 0, 0});
     const std::string second = LinePV({0, 1, 0}, {1, 0, 0});

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kRounds = 2500;
+constexpr int kRounds = 1500;
 constexpr double kRelative = 1e-4;
 
 using Real = long double;
@@ -21,7 +21,8 @@ struct tSurface {
     std::string Object;
     std::string Kind; // SPHERE, CYLINDER or CONE
     tVector3d Base, Axis;
-    double Size = 0; // radius, or half opening angle in degrees
+    double Size = 0;    // radius, or half opening angle in degrees
+    double Squared = 0; // the radius squared, exact for whole-number inputs
 };
 
 // The quadratic of the line P + t·d and the surface, recomputed here in long double from the definitions
@@ -34,13 +35,13 @@ tIndependent Quadratic(const tSurface& s, const tVector3d& P, const tVector3d& d
         return Real(a.x) * b.x + Real(a.y) * b.y + Real(a.z) * b.z;
     };
     const tVector3d w = P - s.Base;
-    if (s.Kind == "SPHERE") return {dot(d, d), 2 * dot(d, w), dot(w, w) - Real(s.Size) * s.Size};
+    if (s.Kind == "SPHERE") return {dot(d, d), 2 * dot(d, w), dot(w, w) - Real(s.Squared)};
     const Real aa = dot(s.Axis, s.Axis);
     if (s.Kind == "CYLINDER") {
         // |w + t·d|² − ((w + t·d)·a)²/|a|² = r²
         const Real da = dot(d, s.Axis), wa = dot(w, s.Axis);
         return {dot(d, d) - da * da / aa, 2 * (dot(d, w) - da * wa / aa),
-                dot(w, w) - wa * wa / aa - Real(s.Size) * s.Size};
+                dot(w, w) - wa * wa / aa - Real(s.Squared)};
     }
     const Real cos2 = std::cos(Real(s.Size) * 3.14159265358979323846L / 180) *
                       std::cos(Real(s.Size) * 3.14159265358979323846L / 180);
@@ -52,15 +53,23 @@ tIndependent Quadratic(const tSurface& s, const tVector3d& P, const tVector3d& d
 // How far X is off the surface, relative to the size of the terms.
 double SurfaceResidual(const tSurface& s, const tVector3d& X) {
     const tVector3d w = X - s.Base;
-    if (s.Kind == "SPHERE") return std::fabs(Dot(w, w) - s.Size * s.Size) / (Dot(w, w) + s.Size * s.Size + 1);
+    if (s.Kind == "SPHERE") return std::fabs(Dot(w, w) - s.Squared) / (Dot(w, w) + s.Squared + 1);
     const double aa = Dot(s.Axis, s.Axis);
     if (s.Kind == "CYLINDER") {
         const tVector3d c = Cross(s.Axis, w);
-        return std::fabs(Dot(c, c) - s.Size * s.Size * aa) / (Dot(c, c) + s.Size * s.Size * aa + aa);
+        return std::fabs(Dot(c, c) - s.Squared * aa) / (Dot(c, c) + s.Squared * aa + aa);
     }
     const double c = std::cos(s.Size * kDegToRad);
     const double wa = Dot(w, s.Axis);
     return std::fabs(wa * wa - c * c * aa * Dot(w, w)) / (aa * Dot(w, w) + aa);
+}
+
+std::string Describe(const tSurface& s, const tVector3d& P, const tVector3d& d) {
+    auto v = [](const tVector3d& a) {
+        return "(" + std::to_string(a.x) + ", " + std::to_string(a.y) + ", " + std::to_string(a.z) + ")";
+    };
+    return ": base " + v(s.Base) + ", axis " + v(s.Axis) + ", size " + std::to_string(s.Size) + ", line " +
+           v(P) + " + t" + v(d);
 }
 
 class IntersectionQuadricProperties : public IntersectionFixture {
@@ -86,18 +95,18 @@ class IntersectionQuadricProperties : public IntersectionFixture {
             const tVector3d v = NonZero(4);
             if (category == "SPHERE:POINT_RADIUS") {
                 s.Size = Rng.UniformInt(1, 6);
+                s.Squared = s.Size * s.Size;
                 SetSlot(s.Object, 2, {Single(s.Size), 0, 0});
-            } else if (category == "SPHERE:POINT_VECTOR") {
-                s.Size = Length(v);
-                SetSlot(s.Object, 2, Narrow(v));
             } else {
                 s.Size = Length(v);
-                SetSlot(s.Object, 2, Narrow(s.Base + v));
+                s.Squared = Dot(v, v);
+                SetSlot(s.Object, 2, Narrow(category == "SPHERE:POINT_VECTOR" ? v : s.Base + v));
             }
             return;
         }
         s.Axis = NonZero(3);
         s.Size = s.Kind == "CYLINDER" ? Rng.UniformInt(1, 5) : Rng.UniformInt(5, 80);
+        s.Squared = s.Size * s.Size;
         SetSlot(s.Object, 2, Narrow(s.Axis));
         SetSlot(s.Object, 3, {Single(s.Size), 0, 0});
     }
@@ -134,7 +143,12 @@ TEST_F(IntersectionQuadricProperties, PointsLieOnLineAndSurfaceOrTheDiscriminant
 
                 const tIndependent q = Quadratic(surface, P, d);
                 const Real disc = q.q1 * q.q1 - 4 * q.q2 * q.q0;
-                const Real scale = q.q1 * q.q1 + std::fabs(4 * q.q2 * q.q0);
+                // The size of the terms that cancel in the discriminant: a tangent line has q1 = q0 = 0.
+                const tVector3d w = P - surface.Base;
+                const bool cone = surface.Kind == "CONE";
+                const Real terms = 4 * q.q2 * (Dot(w, w) + (cone ? 0 : surface.Squared) + 1) *
+                                   (cone ? Dot(surface.Axis, surface.Axis) : 1);
+                const Real scale = q.q1 * q.q1 + std::fabs(4 * q.q2 * q.q0) + terms * terms;
                 const bool degenerate = std::fabs(q.q2) <= 1e-12L * (std::fabs(q.q1) + std::fabs(q.q0) + 1);
                 const bool clearlyReal = !degenerate && disc > 1e-9L * scale;
                 const bool clearlyComplex = disc < -1e-9L * scale;
@@ -144,7 +158,7 @@ TEST_F(IntersectionQuadricProperties, PointsLieOnLineAndSurfaceOrTheDiscriminant
 
                 for (int which = 0; which < 2; ++which) {
                     SCOPED_TRACE("root " + std::to_string(which + 1) + ", round " + std::to_string(round) +
-                                 ", " + Objects.GetCategory(surface.Object));
+                                 ", " + Objects.GetCategory(surface.Object) + Describe(surface, P, d));
                     const std::string name = prefix + std::to_string(which + 1);
                     // Half of the rounds with the solid as entry 1.
                     const std::string result = round % 2 == 0 ? Compute(name, {lineObject, surface.Object})

@@ -161,7 +161,7 @@ TEST_F(PointOnObjectProperties, PointsLieOnTheirObject) {
                 SetSlot(point, 2, {Single(p1), 0, 0});
                 SetSlot(point, 3, {Single(p2), 0, 0});
             }
-            Pass();
+            Recompute(point);
             const tVector3f X = Slot(point, 1);
             SCOPED_TRACE("round " + std::to_string(round) + ", parameters " + std::to_string(p1) + ", " +
                          std::to_string(p2));
