@@ -42,6 +42,7 @@ void tObjectControls::Create() {
     DropAllSmoothChanges();
     Objects.clear();
     NameIndex.Clear();
+    NameNumberHints.clear();
     RenderObjectPointer = -1;
     ListHasChanged = true;
 
@@ -63,6 +64,7 @@ void tObjectControls::IndexInsert(const std::string& name, int position) {
 
 // Called while the record at position still carries the name.
 void tObjectControls::IndexErase(const std::string& name, int position) {
+    NameNumberHints.clear(); // a name is freed: smaller numbers may be free again
     if (NameIndex.Find(name, Objects) != position) return;
     // Only an unchecked rename can duplicate a name; then the last other record of that name takes over.
     for (int i = GetObjectsCount() - 1; i >= 0; --i)
@@ -74,6 +76,7 @@ void tObjectControls::IndexErase(const std::string& name, int position) {
 }
 
 void tObjectControls::RebuildIndex() {
+    NameNumberHints.clear();
     NameIndex.Rebuild(Objects);
 }
 
@@ -121,9 +124,13 @@ std::string tObjectControls::GenerateValidName(const std::string& NameBase) {
     // An empty name would be mistaken for an unused involved-name entry, so a blank base always gets a
     // number.
     if (!IsAllBlank(NameBase) && AllowedToChangeName(NameBase)) return NameBase;
-    for (int n = 1;; ++n) {
+    int& hint = NameNumberHints[NameBase];
+    for (int n = std::max(hint, 1);; ++n) {
         std::string candidate = NameBase + " (" + std::to_string(n) + ")";
-        if (AllowedToChangeName(candidate)) return candidate;
+        if (AllowedToChangeName(candidate)) {
+            hint = n; // n itself is taken once the caller uses the name, so start there next time
+            return candidate;
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "TavikCategories.h"
 #include "TavikNameIndex.h"
+
+#include <unordered_map>
 #include "TavikObjectData.h"
 #include "TavikRandom.h"
 
@@ -163,6 +165,10 @@ class tObjectControls {
     std::vector<tObjectData> Objects;
     // name → position of the last record with that name (the one every name lookup addresses).
     tNameIndex NameIndex;
+    // Base name → the number the next " (n)" search starts from: every smaller number was seen taken, and
+    // nothing was deleted or renamed since (those forget all hints). Keeps creating many objects of one
+    // base name linear instead of quadratic.
+    std::unordered_map<std::string, int> NameNumberHints;
     int RenderObjectPointer = -1;
     std::vector<tVectorDataForSmoothChange> SmoothChanges;
 

@@ -156,6 +156,7 @@ bool tObjectControls::DeleteObject(const std::string& name) {
 void tObjectControls::DeleteAllObjects() {
     Objects.clear();
     NameIndex.Clear();
+    NameNumberHints.clear();
     // A cursor beyond the end could never reach "last object" again.
     RenderObjectPointer = -1;
     DropAllSmoothChanges();
