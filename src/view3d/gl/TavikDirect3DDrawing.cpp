@@ -2,6 +2,7 @@
 // rules, hand-built primitives, screen-anchored label boxes, texts at 3D points and label tags.
 #include "TavikDirect3DProcedures.h"
 
+#include "TavikGridTextures.h"
 #include "TavikLabelAssets.h"
 #include "TavikMath.h"
 #include "TavikPictureTextures.h"
@@ -79,10 +80,13 @@ void tDirect3DDisplay::ApplyMaterial(const tObjectData& Object, const tDrawItem&
 
 const tGLTexture* tDirect3DDisplay::SelectTexture(const std::string& TextureName) {
     if (TextureName.empty()) return nullptr;
-    if (TextureName == "TEXTURE_GRID_XY") return Texture_Gridxy.get();
-    if (TextureName == "TEXTURE_GRID_XZ") return Texture_Gridxz.get();
-    if (TextureName == "TEXTURE_GRID_YZ") return Texture_Gridyz.get();
-    if (TextureName == "TEXTURE_GRID_AXES") return Texture_GridAxes.get();
+    if (TextureName == "TEXTURE_GRID_XY")
+        return GridTexture(Texture_Gridxy, static_cast<int>(tGridPlane::XY));
+    if (TextureName == "TEXTURE_GRID_XZ")
+        return GridTexture(Texture_Gridxz, static_cast<int>(tGridPlane::XZ));
+    if (TextureName == "TEXTURE_GRID_YZ")
+        return GridTexture(Texture_Gridyz, static_cast<int>(tGridPlane::YZ));
+    if (TextureName == "TEXTURE_GRID_AXES") return GridTexture(Texture_GridAxes, 3);
     const int picture = Scene.GetTextureIndexNumberFromResourceName(TextureName);
     if (picture < 1 || picture > static_cast<int>(Texture_Pictures.size())) return nullptr;
     tGLTexturePtr& slot = Texture_Pictures[size_t(picture - 1)];

@@ -79,22 +79,26 @@ void tDirect3DDisplay::SetDisplayDimensions(int Width, int Height) {
 }
 
 void tDirect3DDisplay::GeneratePlaneGridTexture(int AxeDescription) {
-    if (!Initialized) return;
-    const int width = Scene.PlaneWidth;
-    auto make = [&](tGridPlane plane) {
-        return std::make_unique<tGLTexture>(Device,
-                                            PaintPlaneGridTexture(plane, width, AxeDescription, DarkMode),
-                                            tGLTexture::tSampling::Mipmapped);
-    };
-    Texture_Gridxy = make(tGridPlane::XY);
-    Texture_Gridyz = make(tGridPlane::YZ);
-    Texture_Gridxz = make(tGridPlane::XZ);
+    PlaneGridRequest = {AxeDescription, Scene.PlaneWidth, DarkMode};
+    Texture_Gridxy.reset();
+    Texture_Gridxz.reset();
+    Texture_Gridyz.reset();
 }
 
 void tDirect3DDisplay::GenerateAxesGridTexture() {
-    if (!Initialized) return;
-    Texture_GridAxes = std::make_unique<tGLTexture>(Device, PaintAxesGridTexture(Scene.LineLength, DarkMode),
-                                                    tGLTexture::tSampling::Mipmapped);
+    AxesGridRequest = {1, Scene.LineLength, DarkMode};
+    Texture_GridAxes.reset();
+}
+
+const tGLTexture* tDirect3DDisplay::GridTexture(tGLTexturePtr& Slot, int Kind) {
+    if (!Slot && Initialized) {
+        const tGridRequest& r = Kind == 3 ? AxesGridRequest : PlaneGridRequest;
+        const QImage image = Kind == 3 ? PaintAxesGridTexture(r.Units, r.Dark)
+                                       : PaintPlaneGridTexture(static_cast<tGridPlane>(Kind), r.Units,
+                                                               r.AxeDescription, r.Dark);
+        Slot = std::make_unique<tGLTexture>(Device, image, tGLTexture::tSampling::Mipmapped);
+    }
+    return Slot.get();
 }
 
 void tDirect3DDisplay::ReportRenderProblem(const std::string& Message) {

@@ -58,8 +58,9 @@ class tDirect3DDisplay {
     // The last rendered frame as a picture (the context must be current).
     QImage GrabFrame();
 
-    // Repaints the three plane grid textures (with the scene's PlaneWidth) and the axes texture (with its
-    // LineLength), in the colours of the current theme.
+    // Replace the three plane grid textures (with the scene's PlaneWidth now) and the axes texture (with
+    // its LineLength now), in the colours of the current theme. Each texture is painted when it is first
+    // drawn after the call.
     void GeneratePlaneGridTexture(int AxeDescription);
     void GenerateAxesGridTexture();
     // The theme the grid textures are painted in; regenerate them after changing it.
@@ -118,6 +119,15 @@ class tDirect3DDisplay {
     std::string ScreenShotError;
     tDrawSizes Sizes{};
     tDrawList Items;
+
+    // What the grid textures are to show, fixed when they were last requested.
+    struct tGridRequest {
+        int AxeDescription = 1;
+        int Units = 100; // PlaneWidth, or LineLength for the axes texture
+        bool Dark = false;
+    };
+    tGridRequest PlaneGridRequest, AxesGridRequest;
+    const tGLTexture* GridTexture(tGLTexturePtr& Slot, int Kind);
 
     std::array<std::unique_ptr<tDeviceMesh>, kStockMeshCount> Meshes;
     std::map<std::tuple<int, Single, Single, Single>, std::unique_ptr<tDeviceMesh>> GeneratedMeshes;

@@ -12,26 +12,33 @@ constexpr GLenum kMaxTextureMaxAnisotropy = 0x84FF;
 } // namespace
 
 tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const tImageRGBA& Image, tSampling Sampling) : Gl(Gl) {
-    Upload(reinterpret_cast<const unsigned char*>(Image.Pixels.data()), Image.Width, Image.Height, Sampling);
+    Upload(reinterpret_cast<const unsigned char*>(Image.Pixels.data()), Image.Width, Image.Height, Sampling,
+           GL_RGBA);
 }
 
 tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const QImage& Image, tSampling Sampling) : Gl(Gl) {
+    // Opaque 32-bit pictures go up as they are (blue, green, red, alpha in memory); others are converted.
+    if (Image.format() == QImage::Format_RGB32 && Image.bytesPerLine() == Image.width() * 4) {
+        Upload(Image.constBits(), Image.width(), Image.height(), Sampling, GL_BGRA);
+        return;
+    }
     const QImage rgba = Image.convertToFormat(QImage::Format_RGBA8888);
-    Upload(rgba.constBits(), rgba.width(), rgba.height(), Sampling);
+    Upload(rgba.constBits(), rgba.width(), rgba.height(), Sampling, GL_RGBA);
 }
 
 tGLTexture::~tGLTexture() {
     if (TextureId) Gl.glDeleteTextures(1, &TextureId);
 }
 
-void tGLTexture::Upload(const unsigned char* Rgba, int Width, int Height, tSampling Sampling) {
+void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSampling Sampling,
+                        GLenum Format) {
     TextureWidth = Width;
     TextureHeight = Height;
     Gl.glGenTextures(1, &TextureId);
     Gl.glBindTexture(GL_TEXTURE_2D, TextureId);
     Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     Gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    Gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width, Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, Rgba);
+    Gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width, Height, 0, Format, GL_UNSIGNED_BYTE, Pixels);
     if (Sampling == tSampling::Mipmapped) {
         Gl.glGenerateMipmap(GL_TEXTURE_2D);
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

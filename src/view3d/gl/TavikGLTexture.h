@@ -29,7 +29,7 @@ class tGLTexture {
     int Height() const { return TextureHeight; }
 
   private:
-    void Upload(const unsigned char* Rgba, int Width, int Height, tSampling Sampling);
+    void Upload(const unsigned char* Pixels, int Width, int Height, tSampling Sampling, GLenum Format);
 
     QOpenGLFunctions_3_3_Core& Gl;
     GLuint TextureId = 0;

@@ -73,16 +73,20 @@ bool ParseScreenshotRequest(const std::vector<std::string>& Arguments, tScreensh
     return true;
 }
 
-int RenderScreenshot(tObjectControls& Objects, tScene& Scene, tCamera& Camera, tBugReport& BugReport,
-                     const tScreenshotRequest& Request, std::string& Error) {
-    // The same steps the frame loop takes, until nothing moves any more.
-    for (int step = 0; step < kMaxSettleSteps; ++step) {
+int SettleScene(tObjectControls& Objects, tCamera& Camera, int MaxSteps) {
+    for (int step = 0; step < MaxSteps; ++step) {
         Camera.Update();
         Objects.UpdateConstructions();
         if (!Camera.IsPositionMoveInProgress() && !Camera.IsLookPositionMoveInProgress() &&
             Objects.GetPendingSmoothChanges().empty())
-            break;
+            return step + 1;
     }
+    return MaxSteps;
+}
+
+int RenderScreenshot(tObjectControls& Objects, tScene& Scene, tCamera& Camera, tBugReport& BugReport,
+                     const tScreenshotRequest& Request, std::string& Error) {
+    SettleScene(Objects, Camera, kMaxSettleSteps);
     tOffscreenDisplay offscreen(Objects, Scene, Camera, BugReport, Request.Width, Request.Height);
     if (!offscreen.IsValid()) {
         Error = "Cannot render: " + offscreen.GetError();

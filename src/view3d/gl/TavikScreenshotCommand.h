@@ -24,6 +24,10 @@ struct tScreenshotRequest {
 bool ParseScreenshotRequest(const std::vector<std::string>& Arguments, tScreenshotRequest& Request,
                             std::string& Error);
 
+// Runs the frame loop's camera and store steps (camera glide, animated changes, construction pass) until
+// nothing moves any more, at most MaxSteps times; returns the number of steps taken.
+int SettleScene(tObjectControls& Objects, tCamera& Camera, int MaxSteps = 400);
+
 // Lets the camera glides and the animated changes run to their end (recomputing the constructions on
 // every step, at most a few hundred steps), renders offscreen at the requested size and writes the file
 // (PNG for ".png", otherwise BMP). Returns 0, or 1 with Error. Needs a QGuiApplication.

@@ -1,0 +1,171 @@
+// The graphics device against hand-computed fixed-function results: lighting with attenuation and range,
+// specular highlights, winding and culling, alpha test, colour write masks and screen quads.
+#include "GLTestSupport.h"
+
+#include "TavikGraphicsDevice.h"
+
+#include <cmath>
+
+namespace {
+
+// A camera at the origin looking along +z, and a square at depth 10 facing it that fills most of the view.
+// The square is small against its distance, so the per-vertex lighting at its corners is within 1 % of
+// the light straight ahead.
+class GraphicsDeviceTest : public ::testing::Test {
+  protected:
+    tGLWorld world{64, 64};
+    tGraphicsDevice* device = nullptr;
+
+    void SetUp() override {
+        if (!world.Ready()) GTEST_SKIP() << "no OpenGL 3.3 context: " << world.Problem();
+        world.Offscreen->MakeCurrent();
+        device = &world.Display().GetDevice();
+        device->SetViewport({0, 0, 64, 64, 0, 1});
+        device->Clear(true, true, 0, 0, 0, 1);
+        device->SetTransform(tTransformKind::World, MatrixIdentity());
+        device->SetTransform(tTransformKind::View, MatrixIdentity());
+        device->SetTransform(tTransformKind::Projection,
+                             MatrixPerspectiveFovLH(2 * std::atan(0.1f), 1, 1, 1000));
+        tRenderStates& s = device->States();
+        s = tRenderStates{};
+        s.Lighting = true;
+        s.NormalizeNormals = true;
+        s.GlobalAmbient = {0.2f, 0.2f, 0.2f};
+        s.Cull = tCullMode::None;
+        device->SetMaterial({{1, 1, 1, 1}, {1, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 0}, 1});
+        device->SetLight(
+            0, {{0, 0, 0}, {0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 0}, 1000, {1, 0, 0}});
+        device->LightEnable(0, true);
+        device->LightEnable(1, false);
+        device->SetTexture(nullptr);
+    }
+
+    // Corners seen clockwise on screen when Clockwise is set.
+    void DrawSquare(const tVector4f& color, bool clockwise = true) {
+        tDeviceVertex v[4] = {{{-0.8f, 0.8f, 10}, {0, 0, -1}, color, 0, 0},
+                              {{0.8f, 0.8f, 10}, {0, 0, -1}, color, 1, 0},
+                              {{0.8f, -0.8f, 10}, {0, 0, -1}, color, 1, 1},
+                              {{-0.8f, -0.8f, 10}, {0, 0, -1}, color, 0, 1}};
+        if (!clockwise) std::swap(v[1], v[3]);
+        device->DrawPrimitive(tPrimitiveType::TriangleFan, v, 4);
+    }
+
+    tRgb Centre() {
+        int w = 0, h = 0;
+        const auto pixels = device->ReadPixels(w, h);
+        const size_t i = (size_t(h / 2) * size_t(w) + size_t(w / 2)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+};
+
+void ExpectRgb(const tRgb& p, int r, int g, int b) {
+    EXPECT_NEAR(p.r, r, 2);
+    EXPECT_NEAR(p.g, g, 2);
+    EXPECT_NEAR(p.b, b, 2);
+}
+
+TEST_F(GraphicsDeviceTest, DiffuseAndGlobalAmbient) {
+    // ambient 0.2 · (1, 1, 1) + diffuse (1, 0, 0) · 0.5 · cos 0 = (0.7, 0.2, 0.2)
+    DrawSquare({1, 0, 0, 1});
+    ExpectRgb(Centre(), 179, 51, 51);
+}
+
+TEST_F(GraphicsDeviceTest, AttenuationAndRange) {
+    device->SetLight(
+        0, {{0, 0, 0}, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}, {0.3f, 0.3f, 0.3f, 1}, 1000, {2, 0, 0}});
+    // Attenuation 1/2 on diffuse and on the light's ambient: 0.2 + 0.15 + 0.25 red; 0.2 + 0.15 green.
+    DrawSquare({1, 0, 0, 1});
+    ExpectRgb(Centre(), 153, 89, 89);
+    device->Clear(true, true, 0, 0, 0, 1);
+    device->SetLight(0,
+                     {{0, 0, 0}, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}, {0.3f, 0.3f, 0.3f, 1}, 5, {1, 0, 0}});
+    DrawSquare({1, 0, 0, 1}); // beyond the range: global ambient only
+    ExpectRgb(Centre(), 51, 51, 51);
+}
+
+TEST_F(GraphicsDeviceTest, SpecularIsAddedWhenEnabled) {
+    device->States().SpecularEnable = true;
+    DrawSquare({1, 0, 0, 1});
+    ExpectRgb(Centre(), 255, 179, 179); // + 0.5 specular, clamped
+}
+
+TEST_F(GraphicsDeviceTest, MeshesTakeTheMaterialDiffuseAndPrimitivesTheirVertexColour) {
+    DrawSquare({0, 0, 1, 1});
+    ExpectRgb(Centre(), 51, 51, 179);
+}
+
+TEST_F(GraphicsDeviceTest, UnlitPrimitivesShowTheirVertexColour) {
+    device->States().Lighting = false;
+    DrawSquare({0.2f, 0.4f, 0.6f, 1});
+    ExpectRgb(Centre(), 51, 102, 153);
+}
+
+TEST_F(GraphicsDeviceTest, CullingRemovesTheChosenScreenWinding) {
+    device->States().Lighting = false;
+    device->States().Cull = tCullMode::CounterClockwise;
+    DrawSquare({1, 1, 1, 1}, true);
+    ExpectRgb(Centre(), 255, 255, 255); // clockwise: front, kept
+    device->Clear(true, true, 0, 0, 0, 1);
+    DrawSquare({1, 1, 1, 1}, false);
+    ExpectRgb(Centre(), 0, 0, 0);
+    device->States().Cull = tCullMode::Clockwise;
+    DrawSquare({1, 1, 1, 1}, false);
+    ExpectRgb(Centre(), 255, 255, 255);
+}
+
+TEST_F(GraphicsDeviceTest, AlphaTestDropsAlphaBelowTheReference) {
+    tRenderStates& s = device->States();
+    s.Lighting = false;
+    s.AlphaTest = true;
+    s.AlphaReference = 2;
+    s.TextureAlphaFromDiffuse = true;
+    DrawSquare({1, 1, 1, 1.0f / 255});
+    ExpectRgb(Centre(), 0, 0, 0);
+    DrawSquare({1, 1, 1, 2.0f / 255}); // passes; without blending its colour is written as is
+    ExpectRgb(Centre(), 255, 255, 255);
+}
+
+TEST_F(GraphicsDeviceTest, BlendingAndDepthFunctions) {
+    tRenderStates& s = device->States();
+    s.Lighting = false;
+    s.AlphaBlend = true;
+    DrawSquare({1, 1, 1, 0.5f});
+    ExpectRgb(Centre(), 128, 128, 128);
+    // Less-or-equal refuses a farther square; always draws it.
+    device->Clear(true, true, 0, 0, 0, 1);
+    s.AlphaBlend = false;
+    DrawSquare({1, 0, 0, 1});
+    tDeviceVertex far[3] = {{{-50, 50, 100}, {0, 0, -1}, {0, 1, 0, 1}},
+                            {{50, 50, 100}, {0, 0, -1}, {0, 1, 0, 1}},
+                            {{0, -50, 100}, {0, 0, -1}, {0, 1, 0, 1}}};
+    s.DepthFunction = tDepthFunction::LessEqual;
+    device->DrawPrimitive(tPrimitiveType::TriangleList, far, 3);
+    ExpectRgb(Centre(), 255, 0, 0);
+    s.DepthFunction = tDepthFunction::Always;
+    device->DrawPrimitive(tPrimitiveType::TriangleList, far, 3);
+    ExpectRgb(Centre(), 0, 255, 0);
+}
+
+TEST_F(GraphicsDeviceTest, ColourWriteMasksApplyToPrimitivesAndScreenQuads) {
+    tRenderStates& s = device->States();
+    s.Lighting = false;
+    s.WriteGreen = s.WriteBlue = false;
+    DrawSquare({1, 1, 1, 1});
+    ExpectRgb(Centre(), 255, 0, 0);
+    device->Clear(true, true, 0, 0, 0, 1);
+    tImageRGBA white(4, 4, {255, 255, 255, 255});
+    tGLTexture texture(*device, white, tGLTexture::tSampling::Pixel);
+    s.WriteRed = false;
+    s.WriteBlue = true;
+    device->DrawScreenQuad(texture, 16, 16, 32, 32, {1, 1, 1, 1});
+    ExpectRgb(Centre(), 0, 0, 255);
+    // The quad covers exactly its pixels.
+    int w = 0, h = 0;
+    const auto pixels = device->ReadPixels(w, h);
+    EXPECT_EQ(pixels[(size_t(15) * 64 + 20) * 4 + 2], 0);
+    EXPECT_EQ(pixels[(size_t(16) * 64 + 20) * 4 + 2], 255);
+    EXPECT_EQ(pixels[(size_t(47) * 64 + 47) * 4 + 2], 255);
+    EXPECT_EQ(pixels[(size_t(48) * 64 + 47) * 4 + 2], 0);
+}
+
+} // namespace
