@@ -154,23 +154,25 @@ void tConstructionProcedures::CreateConstruction(const std::string& Construction
     CollectInvolvedObjects();
     SortInvolvedObjectsByCategory();
 
+    bool matched = false;
     std::string created;
     if (*type == tConstructionType::Text) {
         created = CreateConstruction_Text();
+        matched = true;
     } else {
         const auto entries = AllConstructionEntries();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t i = 0; i < entries.size() && !matched; ++i) {
             const tConstructionCatalogEntry& entry = entries[i];
             if (entry.Type != *type || !BranchFits(entry)) continue;
+            matched = true;
             created = CreateResultObject(entry);
             if (IsFirstRoot(entry) && i + 1 < entries.size()) created = CreateResultObject(entries[i + 1]);
-            break;
         }
     }
     // Only the object created last is computed now; the first root of a two-root intersection follows in
     // the next update pass, before the next frame is drawn.
-    if (!created.empty()) ComputeObject(created);
-    FinishConstruction(!created.empty(), created);
+    if (matched) ComputeObject(created);
+    FinishConstruction(matched, created);
 }
 
 void tConstructionProcedures::FinishConstruction(bool created, const std::string& objectName) {

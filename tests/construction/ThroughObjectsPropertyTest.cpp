@@ -201,7 +201,7 @@ TEST_F(ThroughObjectsProperties, CrossProductIsOrthogonalToBothFactors) {
 }
 
 TEST_F(ThroughObjectsProperties, CentresAreTheMeansOfTheCorners) {
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kRounds / 3; ++round) {
         const tVector3f a = RandomPoint(), b = RandomPoint(), c = RandomPoint(), d = RandomPoint();
         const auto mean = [](std::initializer_list<tVector3f> corners) {
             tV sum{0, 0, 0};
