@@ -93,7 +93,8 @@ const tGLTexture* tDirect3DDisplay::SelectTexture(const std::string& TextureName
     if (!slot) {
         const tImageRGBA image = GeneratePictureTexture(TextureName);
         if (image.IsEmpty()) return nullptr;
-        slot = std::make_unique<tGLTexture>(Device, image, tGLTexture::tSampling::Mipmapped);
+        slot = std::make_unique<tGLTexture>(Device, image, tGLTexture::tSampling::Mipmapped,
+                                            Device.TextureAnisotropy());
     }
     return slot.get();
 }

@@ -96,7 +96,8 @@ const tGLTexture* tDirect3DDisplay::GridTexture(tGLTexturePtr& Slot, int Kind) {
         const QImage image = Kind == 3 ? PaintAxesGridTexture(r.Units, r.Dark)
                                        : PaintPlaneGridTexture(static_cast<tGridPlane>(Kind), r.Units,
                                                                r.AxeDescription, r.Dark);
-        Slot = std::make_unique<tGLTexture>(Device, image, tGLTexture::tSampling::Mipmapped);
+        Slot = std::make_unique<tGLTexture>(Device, image, tGLTexture::tSampling::Mipmapped,
+                                            Device.TextureAnisotropy());
     }
     return Slot.get();
 }

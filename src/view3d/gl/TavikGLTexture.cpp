@@ -11,19 +11,23 @@ constexpr GLenum kTextureMaxAnisotropy = 0x84FE;
 constexpr GLenum kMaxTextureMaxAnisotropy = 0x84FF;
 } // namespace
 
-tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const tImageRGBA& Image, tSampling Sampling) : Gl(Gl) {
+tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const tImageRGBA& Image, tSampling Sampling,
+                       float Anisotropy)
+    : Gl(Gl) {
     Upload(reinterpret_cast<const unsigned char*>(Image.Pixels.data()), Image.Width, Image.Height, Sampling,
            GL_RGBA);
 }
 
-tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const QImage& Image, tSampling Sampling) : Gl(Gl) {
+tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const QImage& Image, tSampling Sampling,
+                       float Anisotropy)
+    : Gl(Gl) {
     // Opaque 32-bit pictures go up as they are (blue, green, red, alpha in memory); others are converted.
     if (Image.format() == QImage::Format_RGB32 && Image.bytesPerLine() == Image.width() * 4) {
-        Upload(Image.constBits(), Image.width(), Image.height(), Sampling, GL_BGRA);
+        Upload(Image.constBits(), Image.width(), Image.height(), Sampling, GL_BGRA, Anisotropy);
         return;
     }
     const QImage rgba = Image.convertToFormat(QImage::Format_RGBA8888);
-    Upload(rgba.constBits(), rgba.width(), rgba.height(), Sampling, GL_RGBA);
+    Upload(rgba.constBits(), rgba.width(), rgba.height(), Sampling, GL_RGBA, Anisotropy);
 }
 
 tGLTexture::~tGLTexture() {
@@ -45,11 +49,13 @@ void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSam
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        GLfloat maxAnisotropy = 0;
-        Gl.glGetFloatv(kMaxTextureMaxAnisotropy, &maxAnisotropy);
-        if (Gl.glGetError() == GL_NO_ERROR && maxAnisotropy >= 2)
-            Gl.glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, std::min(8.0f, maxAnisotropy));
-        for (int i = 0; i < 8 && Gl.glGetError() != GL_NO_ERROR; ++i) {
+        if (Anisotropy > 1) {
+            GLfloat maxAnisotropy = 0;
+            Gl.glGetFloatv(kMaxTextureMaxAnisotropy, &maxAnisotropy);
+            if (Gl.glGetError() == GL_NO_ERROR && maxAnisotropy >= 2)
+                Gl.glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, std::min(Anisotropy, maxAnisotropy));
+            for (int i = 0; i < 8 && Gl.glGetError() != GL_NO_ERROR; ++i) {
+            }
         }
     } else {
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -17,9 +17,10 @@ class tGLTexture {
     };
 
     // Uploads the picture (row 0 = texture v 0). The context of Gl must be current here and when the
-    // texture is destroyed.
-    tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const tImageRGBA& Image, tSampling Sampling);
-    tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const QImage& Image, tSampling Sampling);
+    // texture is destroyed. Anisotropy above 1 sharpens mipmapped textures seen at a slant.
+    tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const tImageRGBA& Image, tSampling Sampling,
+               float Anisotropy = 1);
+    tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const QImage& Image, tSampling Sampling, float Anisotropy = 1);
     ~tGLTexture();
     tGLTexture(const tGLTexture&) = delete;
     tGLTexture& operator=(const tGLTexture&) = delete;
@@ -29,7 +30,8 @@ class tGLTexture {
     int Height() const { return TextureHeight; }
 
   private:
-    void Upload(const unsigned char* Pixels, int Width, int Height, tSampling Sampling, GLenum Format);
+    void Upload(const unsigned char* Pixels, int Width, int Height, tSampling Sampling, GLenum Format,
+                float Anisotropy);
 
     QOpenGLFunctions_3_3_Core& Gl;
     GLuint TextureId = 0;

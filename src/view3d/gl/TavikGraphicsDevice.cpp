@@ -149,6 +149,13 @@ bool tGraphicsDevice::Initialize(std::string& Error) {
     U.AlphaTest = Uniform("uAlphaTest");
     U.AlphaReference = Uniform("uAlphaReference");
 
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string rendererName = renderer ? renderer : "";
+    const bool software = rendererName.find("llvmpipe") != std::string::npos ||
+                          rendererName.find("softpipe") != std::string::npos ||
+                          rendererName.find("SwiftShader") != std::string::npos;
+    Anisotropy = software ? 1.0f : 8.0f;
+
     glGenVertexArrays(1, &ScratchVao);
     glGenBuffers(1, &ScratchVbo);
     glBindVertexArray(ScratchVao);

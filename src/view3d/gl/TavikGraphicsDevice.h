@@ -123,6 +123,10 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     // The pixels of the target framebuffer's viewport, top row first, as opaque RGBA.
     std::vector<unsigned char> ReadPixels(int& Width, int& Height);
 
+    // Anisotropic filtering for mipmapped textures: 8 on graphics hardware, 1 on software rasterisers,
+    // where it costs more than it shows.
+    float TextureAnisotropy() const { return Anisotropy; }
+
     // Number of draw calls since the last Clear with colour (for tests and statistics).
     int DrawCallsThisFrame() const { return DrawCalls; }
 
@@ -143,6 +147,7 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     bool LightEnabled[2] = {false, false};
     const tGLTexture* CurrentTexture = nullptr;
     int DrawCalls = 0;
+    float Anisotropy = 1;
 
     struct tUniforms {
         GLint WorldView, Projection, NormalMatrix, Lighting, VertexColor, SpecularEnable, NormalizeNormals;
