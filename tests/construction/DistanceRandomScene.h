@@ -53,7 +53,15 @@ struct tMeasuredSet {
     tIV A, u, w; // plane: A + s·u + t·w
     tIV n;       // plane normal (a multiple of u × w)
     int64_t k = 0;
+    bool CoordinateForm = false; // a "PLANE:COORDINATES", whose point is the foot of the origin
 };
+
+// The point a plane form carries: A, or for the coordinate form the foot of the perpendicular from the
+// origin.
+inline tVector3d PlanePoint(const tMeasuredSet& s) {
+    if (!s.CoordinateForm) return W(s.A);
+    return W(s.n) * (double(s.k) / double(IDot(s.n, s.n)));
+}
 
 // Independent double-precision geometry of the measured sets.
 inline double SegmentParameter(const tVector3d& X, const tMeasuredSet& s) {
@@ -181,6 +189,7 @@ class RandomMeasurementScene : public MeasurementFixture {
         default:
             set.n = n;
             set.k = IDot(n, A);
+            set.CoordinateForm = true;
             return Write(
                 "PLANE:COORDINATES", index,
                 {{Single(n.x), 0, 0}, {Single(n.y), 0, 0}, {Single(n.z), 0, 0}, {Single(set.k), 0, 0}});

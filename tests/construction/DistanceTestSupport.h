@@ -1,5 +1,5 @@
 // Test scene for the measurements (distances, angles, dot product): the builders of every input form from
-// the intersection scene, and checks of a distance's three slots.
+// the intersection scene, checks of a distance's three slots and the latest error report.
 #pragma once
 
 #include "IntersectionFixture.h"
@@ -32,4 +32,11 @@ class MeasurementFixture : public IntersectionFixture {
             return ::testing::AssertionFailure() << "end points are not NaN";
         return ::testing::AssertionSuccess();
     }
+    // The message of the latest report (after its date line) and its source.
+    std::string ReportedMessage() const {
+        const std::string& text = BugReport.GetErrorMessage();
+        const std::size_t cr = text.find('\r');
+        return cr == std::string::npos ? text : text.substr(cr + 1);
+    }
+    std::string ReportedSource() const { return BugReport.GetErrorType(); }
 };
