@@ -338,13 +338,16 @@ bool ComputeMeshNormals(tMesh& Mesh) {
             s = {s.x + n.x * angle, s.y + n.y * angle, s.z + n.z * angle};
         }
     }
+    std::vector<bool> used(Mesh.Vertices.size(), false);
+    for (uint32_t index : Mesh.Indices) used[index] = true;
     bool ok = true;
     for (size_t i = 0; i < Mesh.Vertices.size(); ++i) {
         const tVec3d& s = sums[repOf(static_cast<uint32_t>(i))];
         const double len = Length(s);
         if (len == 0) {
             Mesh.Vertices[i].Normal = {0, 0, 0};
-            ok = false;
+            // Vertices no face uses (the spare seam copy at an apex) need no normal.
+            if (used[i]) ok = false;
         } else {
             Mesh.Vertices[i].Normal = F(s.x / len, s.y / len, s.z / len);
         }

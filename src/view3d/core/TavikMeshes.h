@@ -63,6 +63,6 @@ tMesh CreateFrustumMesh(Single Radius1, Single Radius2, Single Length, int Slice
 tMesh CreateTorusMesh(Single InnerRadius, Single OuterRadius, int Sides = 30, int Rings = 30);
 
 // Vertex normals as the average of the face normals around each point, weighted by the face's angle at the
-// corner; vertices with the same point representative get the same normal. False when a point touches only
-// degenerate faces (its normal is then left zero).
+// corner; vertices with the same point representative get the same normal. False when a vertex that a face
+// uses touches only degenerate faces (its normal is then left zero).
 bool ComputeMeshNormals(tMesh& Mesh);

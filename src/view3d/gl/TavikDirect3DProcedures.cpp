@@ -51,9 +51,12 @@ int tDirect3DDisplay::InitDirect3D(int Width, int Height) {
     InitError.clear();
     if (!Device.Initialize(InitError)) return kInitNoDevice;
     SetDisplayDimensions(Width, Height);
-    for (int k = 0; k < kStockMeshCount; ++k)
-        Meshes[size_t(k)] =
-            std::make_unique<tDeviceMesh>(Device, CreateStockMesh(static_cast<tStockMesh>(k)));
+    for (int k = 0; k < kStockMeshCount; ++k) {
+        tMesh mesh = CreateStockMesh(static_cast<tStockMesh>(k));
+        // The normals are computed once here; a failure is recorded, never asked about.
+        if (!ComputeMeshNormals(mesh)) ReportRenderProblem("Fehler beim Berechnen der Normalenvektoren");
+        Meshes[size_t(k)] = std::make_unique<tDeviceMesh>(Device, mesh);
+    }
     Texture_LabelVariable =
         std::make_unique<tGLTexture>(Device, VariableLabelBoxTexture(), tGLTexture::tSampling::Mipmapped);
     Texture_ObjectInvalid = std::make_unique<tGLTexture>(Device, InvalidObjectLabelBoxTexture(),
@@ -106,7 +109,7 @@ void tDirect3DDisplay::ReportRenderProblem(const std::string& Message) {
     // Inside a frame nothing may ask the user anything; the error report keeps the first problem.
     if (RenderProblemReported) return;
     RenderProblemReported = true;
-    BugReport.SetErrorMessage(Message, "tDirect3DDisplay.RenderScene");
+    BugReport.SetErrorMessage(Message, "tDirect3DDisplay");
 }
 
 void tDirect3DDisplay::Lights() {

@@ -15,7 +15,7 @@ tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const tImageRGBA& Image, t
                        float Anisotropy)
     : Gl(Gl) {
     Upload(reinterpret_cast<const unsigned char*>(Image.Pixels.data()), Image.Width, Image.Height, Sampling,
-           GL_RGBA);
+           GL_RGBA, Anisotropy);
 }
 
 tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const QImage& Image, tSampling Sampling,
@@ -34,8 +34,8 @@ tGLTexture::~tGLTexture() {
     if (TextureId) Gl.glDeleteTextures(1, &TextureId);
 }
 
-void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSampling Sampling,
-                        GLenum Format) {
+void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSampling Sampling, GLenum Format,
+                        float Anisotropy) {
     TextureWidth = Width;
     TextureHeight = Height;
     Gl.glGenTextures(1, &TextureId);

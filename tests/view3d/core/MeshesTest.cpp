@@ -215,7 +215,13 @@ TEST(Meshes, TorusLiesInTheXYPlane) {
 }
 
 TEST(Meshes, NormalsAreUnitAndDegenerateMeshesReportFailure) {
-    for (int k = 0; k < kStockMeshCount; ++k) ExpectUnitNormals(CreateStockMesh(static_cast<tStockMesh>(k)));
+    for (int k = 0; k < kStockMeshCount; ++k) {
+        tMesh mesh = CreateStockMesh(static_cast<tStockMesh>(k));
+        ExpectUnitNormals(mesh);
+        EXPECT_TRUE(ComputeMeshNormals(mesh)) << k;
+    }
+    tMesh frustum = CreateFrustumMesh(1, 0, 3);
+    EXPECT_TRUE(ComputeMeshNormals(frustum));
     tMesh flat;
     flat.Vertices = {{{0, 0, 0}, {}, 0, 0}, {{1, 0, 0}, {}, 0, 0}, {{2, 0, 0}, {}, 0, 0}};
     flat.Indices = {0, 1, 2};

@@ -26,6 +26,28 @@ TEST(DisplayFrame, DefaultSceneShowsTheBackgroundInTheCorners) {
     EXPECT_TRUE(MatchesGolden(frame, "default_scene"));
 }
 
+TEST(DisplayFrame, DarkThemeRepaintsTheGridOfTheDefaultPlane) {
+    tGLWorld world;
+    K3D_REQUIRE_GL(world);
+    auto planeBrightness = [&] {
+        const QImage frame = world.Frame();
+        double sum = 0;
+        for (int y = 110; y < 150; ++y)
+            for (int x = 120; x < 200; ++x) {
+                const tRgb p = PixelAt(frame, x, y);
+                sum += p.r + p.g + p.b;
+            }
+        return sum / (40 * 80 * 3);
+    };
+    const double light = planeBrightness();
+    world.Display().SetDarkMode(true);
+    world.Display().GeneratePlaneGridTexture(1);
+    world.Display().GenerateAxesGridTexture();
+    const double dark = planeBrightness();
+    EXPECT_LT(dark, light - 60);
+    EXPECT_FALSE(world.BugReport.HasError());
+}
+
 TEST(DisplayFrame, BackgroundColourIsRoundedToWholeChannels) {
     tGLWorld world(64, 48);
     K3D_REQUIRE_GL(world);
