@@ -50,7 +50,8 @@ class AngleProperties : public RandomMeasurementScene {
         RandomSpan(set.u, set.w);
         return set;
     }
-    // By mode: random, parallel (or perpendicular to a plane), crossing (or lying in the plane), random.
+    // By mode: random, parallel (or perpendicular to a plane), crossing (or lying in the plane), and a
+    // plane perpendicular to the direction.
     tMeasuredSet RelatedSet(tInput input, const tMeasuredSet& first, int mode) {
         tMeasuredSet set = RandomSet(input);
         const int64_t s = Pick(std::vector<int64_t>{-2, -1, 1, 2});
@@ -66,12 +67,17 @@ class AngleProperties : public RandomMeasurementScene {
             if (mode == 1) set.d = s * ICross(first.u, first.w);
             if (mode == 2) set.d = small() * first.u + s * first.w;
         } else if (secondPlane) {
-            // A plane the direction is parallel to, or one through the line's base point.
+            // A plane the direction is parallel to, one through the line's base point, or one the direction
+            // stands perpendicular on.
             if (mode == 1) {
                 set.u = first.d;
                 set.w = NonZeroOff(first.d);
             }
             if (mode == 2) set.A = first.P + small() * first.d;
+            if (mode == 3) {
+                set.u = ICross(first.d, NonZeroOff(first.d));
+                set.w = ICross(first.d, set.u);
+            }
         } else {
             if (mode == 1) set.d = s * first.d;
             if (mode == 2) set.P = first.P + small() * first.d - small() * set.d;
@@ -220,13 +226,24 @@ class AngleProperties : public RandomMeasurementScene {
             if (kind.Rule == tRule::Arccos) {
                 EXPECT_TRUE(Near(arm2, Narrow(y))) << "second arm";
             } else {
+                // The projection into the plane; a direction perpendicular to it is nudged first (the
+                // segment and the axis from their own base point's x and z).
                 const tVector3d n = W(plane.n);
-                EXPECT_NEAR(Dot(Widen(arm2), n), 0, 1e-4 * (1 + Length(Widen(arm2))) * Length(n))
-                    << "arm off the plane";
-                if (alpha != 90 && !(kind.Rule == tRule::Arcsine && alpha >= 89.9)) {
-                    EXPECT_TRUE(Near(arm2, Narrow(x - n * (Dot(x, n) / Dot(n, n))), 1e-4))
-                        << "not the projection";
+                tVector3d arm = x;
+                const bool nudged = kind.Rule == tRule::Arcsine ? alpha >= 89.9 : alpha == 90;
+                if (nudged) {
+                    const tMeasuredSet& direction = planeFirst ? b : a;
+                    const tVector3d A0 = PlanePoint(plane), base = W(direction.P);
+                    if (k == "SEGMENT_PLANE" || k == "PLANE_CYLINDER") {
+                        arm.x = base.x + 1e-4 - A0.x;
+                        arm.z = base.z + 1e-4 - A0.z;
+                    } else {
+                        arm.x += 1e-4;
+                        arm.z += 1e-4;
+                    }
                 }
+                const tVector3d projection = arm - n * (Dot(arm, n) / Dot(n, n));
+                EXPECT_TRUE(Near(arm2, Narrow(projection), nudged ? 1e-5 : 1e-4)) << "not the projection";
             }
         }
         if (Length(Widen(arm1)) > 1e-3 && Length(Widen(arm2)) > 1e-3) {
