@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QImageWriter>
 
+#include <initializer_list>
+
 namespace {
 
 int Channel(Single v) {
@@ -31,6 +33,7 @@ tDirect3DDisplay::~tDirect3DDisplay() {
 }
 
 void tDirect3DDisplay::ReleaseResources() {
+    RetiredTextures.clear();
     Texture_Tags.clear();
     for (auto& t : Texture_Pictures) t.reset();
     Texture_LabelVariable.reset();
@@ -83,14 +86,13 @@ void tDirect3DDisplay::SetDisplayDimensions(int Width, int Height) {
 
 void tDirect3DDisplay::GeneratePlaneGridTexture(int AxeDescription) {
     PlaneGridRequest = {AxeDescription, Scene.PlaneWidth, DarkMode};
-    Texture_Gridxy.reset();
-    Texture_Gridxz.reset();
-    Texture_Gridyz.reset();
+    for (tGLTexturePtr* slot : {&Texture_Gridxy, &Texture_Gridxz, &Texture_Gridyz})
+        if (*slot) RetiredTextures.push_back(std::move(*slot));
 }
 
 void tDirect3DDisplay::GenerateAxesGridTexture() {
     AxesGridRequest = {1, Scene.LineLength, DarkMode};
-    Texture_GridAxes.reset();
+    if (Texture_GridAxes) RetiredTextures.push_back(std::move(Texture_GridAxes));
 }
 
 const tGLTexture* tDirect3DDisplay::GridTexture(tGLTexturePtr& Slot, int Kind) {
@@ -148,6 +150,7 @@ void tDirect3DDisplay::SetEyeView(const tVector3f& Eye, const tVector3f& Look) {
 
 void tDirect3DDisplay::RenderScene() {
     if (!Initialized) return;
+    RetiredTextures.clear();
     Device.SetViewport({0, 0, D3DDisplayWidth, D3DDisplayHeight, 0, 1});
     const tVector4f bg = Scene.GetBackgroundColor();
     Device.Clear(true, true, Channel(bg.r), Channel(bg.g), Channel(bg.b), 1.0f);

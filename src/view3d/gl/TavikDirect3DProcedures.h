@@ -60,7 +60,7 @@ class tDirect3DDisplay {
 
     // Replace the three plane grid textures (with the scene's PlaneWidth now) and the axes texture (with
     // its LineLength now), in the colours of the current theme. Each texture is painted when it is first
-    // drawn after the call.
+    // drawn after the call, so these need no current context and may be called before the device exists.
     void GeneratePlaneGridTexture(int AxeDescription);
     void GenerateAxesGridTexture();
     // The theme the grid textures are painted in; regenerate them after changing it.
@@ -136,4 +136,6 @@ class tDirect3DDisplay {
     // Slot k holds picture number k + 1 of the catalog; painted on first use.
     std::array<tGLTexturePtr, 100> Texture_Pictures;
     std::vector<tGLTexturePtr> Texture_Tags;
+    // Replaced textures, freed at the start of the next frame when the context is current.
+    std::vector<tGLTexturePtr> RetiredTextures;
 };

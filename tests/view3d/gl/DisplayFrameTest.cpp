@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QOpenGLContext>
 #include <QTemporaryDir>
 
 namespace {
@@ -40,6 +41,8 @@ TEST(DisplayFrame, DarkThemeRepaintsTheGridOfTheDefaultPlane) {
         return sum / (40 * 80 * 3);
     };
     const double light = planeBrightness();
+    // The theme switch may come while no context is current (from a settings panel).
+    QOpenGLContext::currentContext()->doneCurrent();
     world.Display().SetDarkMode(true);
     world.Display().GeneratePlaneGridTexture(1);
     world.Display().GenerateAxesGridTexture();
