@@ -5,7 +5,7 @@
 #include "TavikConstructionRoutine.h"
 #include "TavikConstructionTolerances.h"
 
-// Points placed on objects (TavikConstructionPointsOnObjects.cpp).
+// Points placed on objects.
 void UpdateConstruction_PointOnObject(const tConstructionCall& call);
 
 // Objects through objects, centres, vector operations, parallels and perpendiculars.
@@ -29,13 +29,13 @@ void UpdateConstruction_Parallel(const tConstructionCall& call);
 void UpdateConstruction_PerpendicularLine(const tConstructionCall& call);
 void UpdateConstruction_PerpendicularPlane(const tConstructionCall& call);
 
-// Translations and reflections (TavikConstructionReflectionsTranslations.cpp).
+// Translations and reflections.
 void UpdateConstruction_Translation(const tConstructionCall& call);
 void UpdateConstruction_ReflectionAtPoint(const tConstructionCall& call);
 void UpdateConstruction_ReflectionAboutLine(const tConstructionCall& call);
 void UpdateConstruction_ReflectionAboutPlane(const tConstructionCall& call);
 
-// Intersections (TavikConstructionIntersections.cpp); one routine serves both roots "_1" and "_2".
+// Intersections; one routine serves both roots "_1" and "_2".
 void UpdateConstruction_IntersectionLineLine(const tConstructionCall& call);
 void UpdateConstruction_IntersectionLineSegment(const tConstructionCall& call);
 void UpdateConstruction_IntersectionLinePlane(const tConstructionCall& call);
@@ -51,7 +51,7 @@ void UpdateConstruction_IntersectionPlanePlane(const tConstructionCall& call);
 void UpdateConstruction_IntersectionPlaneSphere(const tConstructionCall& call);
 void UpdateConstruction_IntersectionSphereSphere(const tConstructionCall& call);
 
-// Distances (TavikConstructionDistances.cpp).
+// Distances.
 void UpdateCalculation_DistanceVector(const tConstructionCall& call);
 void UpdateCalculation_DistanceSegment(const tConstructionCall& call);
 void UpdateCalculation_DistancePointPoint(const tConstructionCall& call);
@@ -76,7 +76,7 @@ void UpdateCalculation_DistanceSphereSphere(const tConstructionCall& call);
 void UpdateCalculation_DistanceSphereCylinder(const tConstructionCall& call);
 void UpdateCalculation_DistanceCylinderCylinder(const tConstructionCall& call);
 
-// Dot product and angles (TavikConstructionAngles.cpp).
+// Dot product and angles.
 void UpdateCalculation_DotProduct(const tConstructionCall& call);
 void UpdateCalculation_AngleVectorVector(const tConstructionCall& call);
 void UpdateCalculation_AngleVectorLine(const tConstructionCall& call);

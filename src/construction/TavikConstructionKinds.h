@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// One value per description string, in the order of the catalog table (TavikConstructionCatalog.cpp), which
-// is also the dispatch order. The comments name the routine that computes each group.
+// One value per description string, in the order of the catalog table (TavikConstructionCatalogTable.cpp),
+// which is also the dispatch order. The comments name the routine that computes each group.
 enum class tConstructionKind : uint16_t {
     // UpdateConstruction_PointOnObject
     PointByLinePointVector,

@@ -2,14 +2,12 @@
 // object per recomputation with allocation-free access to the construction's own record and its inputs.
 //
 // ADDING A FAMILY
-// 1. The routine is already declared in TavikConstructionFamilies.h (one function per routine name, with the
-//    signature `void UpdateConstruction_X(const tConstructionCall& call)`) and already sits in the catalog
-//    rows of every description it serves (TavikConstructionCatalog.cpp), with inputs and result category.
-// 2. Define it in your own file. The families that are not written yet have a placeholder file with empty
-//    definitions (TavikConstructionPointsOnObjects.cpp, TavikConstructionIntersections.cpp,
-//    TavikConstructionReflectionsTranslations.cpp, TavikConstructionDistances.cpp,
-//    TavikConstructionAngles.cpp): replace its contents, or move the definitions to files of your own and
-//    delete them there. Each routine must be defined exactly once in the library.
+// 1. Declare the routine in TavikConstructionFamilies.h (signature
+//    `void UpdateConstruction_X(const tConstructionCall& call)`) and put it in the catalog rows of every
+//    description it serves (TavikConstructionCatalogTable.cpp), which already list all descriptions with
+//    their inputs and result categories. A new description also needs a value in tConstructionKind
+//    (TavikConstructionKinds.h) at the same position as its row.
+// 2. Define the routine exactly once, in the family's own file(s).
 // 3. Inside the routine, branch on call.Kind() (a tConstructionKind, one value per description). Read inputs
 //    with call.Input(k, slot) (entry k of the construction's involved names, 1-based), their categories with
 //    call.InputCategory(k) / call.InputShortCategory(k), the construction's own parameter slots with
