@@ -1,5 +1,6 @@
 // Program entry: starts the Qt application and opens the main window, or, with "--screenshot", renders a
 // project offscreen into a picture file without showing a window.
+#include "TavikApplication.h"
 #include "TavikBugReport.h"
 #include "TavikCameraProcedures.h"
 #include "TavikConstructionProcedures.h"
@@ -10,9 +11,9 @@
 #include "TavikSceneProcedures.h"
 #include "TavikScreenshotCommand.h"
 #include "TavikSelectionProcedures.h"
+#include "uKelvarion3D.h"
 
 #include <QApplication>
-#include <QLabel>
 
 #include <cstdio>
 #include <string>
@@ -64,10 +65,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Kelvarion3D");
     if (request.Requested) return RunScreenshotCommand(request);
 
-    QLabel window(QStringLiteral("Kelvarion3D wird gerade gebaut."));
-    window.setWindowTitle(QStringLiteral("Kelvarion3D"));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(640, 400);
+    tApplication application;
+    tMainWindowOptions options;
+    if (argc > 1) options.CommandLineFile = QString::fromLocal8Bit(argv[1]);
+    TFormKelvarion3D window(application, options);
     window.showMaximized();
+    if (window.HasFatalError()) return 1;
     return QApplication::exec();
 }

@@ -1,0 +1,11 @@
+// The default millisecond clock of the idle loop.
+#include "TavikIdleGates.h"
+
+#include <chrono>
+
+tMillisecondClock SteadyMillisecondClock() {
+    return [] {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    };
+}

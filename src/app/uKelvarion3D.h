@@ -1,0 +1,293 @@
+// The main window: left tool panel with the construction and create buttons, the 3D view with its floating
+// panels, the idle loop that animates, recomputes and draws, and the file, example, theme and program
+// commands.
+#pragma once
+
+#include "TavikCanvasProcedures.h"
+#include "TavikIdleGates.h"
+#include "TavikSelectionProcedures.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class TDialogBugReport;
+class TEquationPanel;
+class TPopupDialogCreate;
+class TPopupDialogEditFloat;
+class TPopupDialogEditText;
+class TPopupDialogTutorial;
+class tApplication;
+class tMenuStyle;
+class tPanelButton;
+class tSpeedButton;
+
+// The boxes and file dialogs the window opens; tests replace them. An empty file name means cancelled.
+struct tMainWindowDialogs {
+    std::function<void(const QString& Message)> ShowMessage;
+    std::function<bool(const QString& Question)> AskYesNo;
+    // Yes, No or Cancel as QMessageBox::StandardButton values.
+    std::function<int(const QString& Question)> AskSaveChanges;
+    std::function<QString()> GetOpenFileName;
+    std::function<QString()> GetSaveFileName;
+    std::function<QString()> GetScreenshotFileName;
+    // Runs the about box (modal).
+    std::function<void()> ShowAboutBox;
+};
+
+struct tMainWindowOptions {
+    // The first command-line argument (a project file), empty when none was given.
+    QString CommandLineFile;
+    // The idle loop's millisecond clock; the steady clock when empty.
+    tMillisecondClock Clock;
+    // False: no timer drives the idle loop (tests call IdleTick themselves).
+    bool RunIdleTimer = true;
+    // Seed of the random generator; the clock when empty.
+    std::optional<uint32_t> Seed;
+    // Unset entries fall back to the platform's boxes and dialogs.
+    tMainWindowDialogs Dialogs;
+    // Ends the program after the window closed (default: quit the Qt event loop).
+    std::function<void()> QuitApplication;
+    // Creates the 3D device: 0 on success, otherwise 1, 2 or 3 with a reason (default: the display widget
+    // creates its OpenGL device).
+    std::function<int(std::string& Reason)> InitDirect3D;
+};
+
+// Windows and panels of other parts of the program that the main window calls; unset ones do nothing.
+struct tMainWindowExtensions {
+    std::function<void()> FillScenePanel;
+    // The object appearance panel reloads the selected object.
+    std::function<void()> UpdateProperties;
+    std::function<void()> ShowConversionWindow;
+    std::function<void(const std::string& ObjectName)> ShowCalculationWindow;
+    std::function<void()> ToggleVirtualCosyDialog;
+    // The bindings dialog for the object; Anchor is the button's top-right corner on the screen.
+    std::function<void(const std::string& ObjectName, QPoint Anchor)> ToggleBindingsDialog;
+    // After every print of the equation panel (coordinate-system dialog, conversion panel).
+    std::function<void()> AfterEquationPrint;
+    std::function<void(bool AsFraction)> FractionDisplayChanged;
+};
+
+// One construction button: its group, bit and the type handed to CreateConstruction.
+struct tConstructionButton {
+    tPanelButton* Button = nullptr;
+    tAvailableConstructionButtons Bit{};
+    std::string ConstructionType;
+    int Group = 0;
+};
+
+class TFormKelvarion3D : public QMainWindow {
+    Q_OBJECT
+  public:
+    // The application object must outlive the window. Start-up runs when the window is first shown.
+    explicit TFormKelvarion3D(tApplication& App, tMainWindowOptions Options = {}, QWidget* Parent = nullptr);
+    ~TFormKelvarion3D() override;
+
+    tMainWindowExtensions Extensions;
+
+    // ---- Theme (read by the renderer, the canvases and the dialogs) ----
+    bool isDarkMode = false;
+    tCanvasColor colorNormalPanel = 0, colorPanelBorder = 0, colorPanelEquation = 0, colorNormalLabel = 0,
+                 colorDeleteLabel = 0, colorChangeColor = 0, colorDisabledLabel = 0;
+
+    // ---- Start-up, idle loop and end ----
+    void StartUp();
+    bool IsCreated() const { return Created; }
+    // The 3D view could not be initialised: the messages were shown and the program ends.
+    bool HasFatalError() const { return FatalError; }
+    void IdleTick();
+    // Asks for a few frames (something changed); restarts the idle timer when it had stopped.
+    void Wake();
+    bool IsIdleTimerActive() const;
+    // Number of frames the frame gate has drawn so far.
+    int FrameCount() const { return Frames; }
+    void CloseKelvarion3D();
+
+    // ---- Operations other parts call ----
+    void UpdateObjectControlButtonsAndDialogs();
+    void UpdateConstructionButtons();
+    void UpdateObjectList();
+    void PrintEquationInImage();
+    void ClosePopupDialogEditFloat();
+    void SetTheme(bool darkModeEnabled);
+    // Gives one control its theme colours by its kind and name.
+    void SetComponentColor(QWidget* Component);
+    // SetComponentColor for the widget and everything inside it.
+    void ApplyThemeColors(QWidget* Root);
+    void TranslateApplication();
+
+    // ---- Commands ----
+    void NewProject();
+    void OpenProject();
+    void LoadExample(const std::string& ResourceName);
+    // True when the project was written.
+    bool SaveProject();
+    bool SaveAsProject();
+    void SaveScreenshot();
+    void DeleteObject();
+    void ShowAboutBox();
+    void SpeedButtonBugReportClick();
+    void SpeedButtonCreateObjectClick(QWidget* Sender);
+    void ConstructionButtonClick(const std::string& ConstructionType);
+    // True when the project has no unsaved changes or the user chose to save them (and they were saved) or
+    // to drop them; false when the user cancelled.
+    bool ConfirmDiscardChanges();
+
+    // ---- Picking in the 3D view ----
+    // Fills in what the picking of the 3D view reports: the names of every object hit at the pixel (device
+    // pixels of the view), one entry per hit. Until it is set, a click hits nothing.
+    std::function<std::vector<std::string>(QPoint DevicePixel)> PickObjectsAt;
+    // Turns the hits at a view position (logical pixels) into a selection change or the name menu.
+    void PerformPicking(QPoint ViewPosition, bool RightButton);
+    // A choice from the name menu.
+    void PickedItemClick(QAction* Item);
+
+    // ---- Controls ----
+    QFrame* PanelLeft = nullptr;
+    QFrame* PanelMenu = nullptr;
+    tSpeedButton* SpeedButtonMainMenu = nullptr;
+    tSpeedButton* SpeedButtonSettings = nullptr;
+    QScrollArea* ScrollBoxConstruct = nullptr;
+    QFrame* PanelConstructContainer = nullptr;
+    QFrame* PanelConstructionGroup[4] = {};
+    QLabel* LabelConstructionGroup[4] = {};
+    std::vector<tConstructionButton> ConstructionButtons;
+    QFrame* PanelCreate = nullptr;
+    QLabel* LabelCreate = nullptr;
+    std::vector<tPanelButton*> CreateButtons; // in panel order
+    QPushButton* ButtonDummy = nullptr;
+
+    QFrame* PanelDirect3D = nullptr;
+    QFrame* PanelZoomControls = nullptr;
+    tSpeedButton* SpeedButtonZoomOut = nullptr;
+    tSpeedButton* SpeedButtonZoomIn = nullptr;
+    tSpeedButton* SpeedButtonFocus = nullptr;
+    tSpeedButton* SpeedButton3D = nullptr;
+    QFrame* PanelEquation = nullptr;
+    QFrame* PanelImageEquation = nullptr;
+    QFrame* PanelEquationProperties = nullptr;
+    tSpeedButton* SpeedButtonChangeColor = nullptr;
+    tSpeedButton* SpeedButtonConvertEquation = nullptr;
+    tSpeedButton* SpeedButtonShowCalculation = nullptr;
+    tSpeedButton* SpeedButtonDeleteObject = nullptr;
+    tSpeedButton* SpeedButtonFraction = nullptr;
+    tSpeedButton* SpeedButtonVirtualCOSY = nullptr;
+    tSpeedButton* SpeedButtonBindings = nullptr;
+    QFrame* PanelSceneProperties = nullptr;
+    tSpeedButton* SpeedButtonCloseSceneProperties = nullptr;
+    QCheckBox* ToggleSwitchDarkMode = nullptr;
+    QFrame* PanelObjectProperties = nullptr;
+    tSpeedButton* SpeedButtonCloseObjectProperties = nullptr;
+    QListWidget* ListBoxObjectList = nullptr;
+
+    QMenu* PopupMenuMain = nullptr;
+    QAction* MenuItemNew = nullptr;
+    QAction* MenuItemOpen = nullptr;
+    QMenu* MenuItemExamples = nullptr;
+    QAction* MenuItemSave = nullptr;
+    QAction* MenuItemSaveAs = nullptr;
+    QAction* MenuItemSaveScreenshot = nullptr;
+    QAction* MenuItemAbout = nullptr;
+    QAction* MenuItemClose = nullptr;
+    QMenu* PopupMenuPickedItems = nullptr;
+    // The invisible menu bar's commands (window-wide shortcuts).
+    QAction* ShortcutNew = nullptr;
+    QAction* ShortcutOpen = nullptr;
+    QAction* ShortcutSave = nullptr;
+    QAction* ShortcutDelete = nullptr;
+
+    // ---- Windows that live while the program-wide objects exist ----
+    TEquationPanel* ImageEquation = nullptr;
+    TPopupDialogCreate* PopupDialogCreate = nullptr;
+    TPopupDialogEditFloat* PopupDialogEditFloat = nullptr;
+    TPopupDialogEditText* PopupDialogEditText = nullptr;
+    TDialogBugReport* DialogBugReport = nullptr;
+    TPopupDialogTutorial* PopupDialogTutorial = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+  private:
+    friend class tModalScope;
+
+    // Layout (uKelvarion3DLayout.cpp, uKelvarion3DConstructionButtons.cpp).
+    void BuildLayout();
+    void BuildLeftPanel();
+    void BuildConstructionPanel(QWidget* Parent);
+    void BuildCreatePanel(QWidget* Parent);
+    void BuildViewPanel();
+    void BuildEquationPanel();
+    void BuildSidePanels();
+    void BuildMenus();
+    void ConnectControls();
+    void PlaceViewOverlays();
+
+    // Start-up and end (uKelvarion3D.cpp).
+    void CreateSessionWindows();
+    void DestroySessionWindows();
+    void WireProgramObjects();
+    bool InitDirect3D();
+    void ShowFatalInitMessages(int Code, const std::string& Reason);
+    void ReadSettings(bool& ShowTutorial);
+
+    // Commands (uKelvarion3DCommands.cpp).
+    bool LoadProjectFile(const QString& FileName);
+    bool SaveProjectTo(const QString& FileName);
+    void RegenerateGridTextures();
+    void AfterSelectionChange(bool RefreshProperties);
+    void ClearSelectionAndFileName();
+
+    // Boxes (uKelvarion3DDialogs.cpp).
+    void InstallDefaultDialogs();
+    void ShowMessage(const QString& Message);
+
+    // View input (uKelvarion3DView.cpp).
+    bool HandleViewEvent(QEvent* Event);
+
+    // Idle loop (uKelvarion3DIdle.cpp).
+    bool FramesNeeded() const;
+    void RunFrame();
+
+    // Theme (uKelvarion3DTheme.cpp).
+    void SetThemeColorFields();
+
+    tApplication& App;
+    tMainWindowOptions Options;
+    std::unique_ptr<tMenuStyle> MenuStyle;
+
+    bool StartUpDone = false;
+    bool Created = false;
+    bool FatalError = false;
+    bool Closing = false;
+    std::optional<int> InitResult;
+    std::string InitFailureReason;
+
+    // Idle loop.
+    QTimer* IdleTimer = nullptr;
+    tIdleGate InterfaceGate, FrameGate;
+    bool InIdleTick = false;
+    int ModalDepth = 0;
+    int WakeFrames = 0;
+    int Frames = 0;
+
+    // Picking.
+    bool PickSingleSelection = true;
+};
