@@ -4,6 +4,8 @@
 
 #include "TavikGLFormat.h"
 
+#include <QOpenGLContext>
+
 #include <cmath>
 
 tDisplayWidget::tDisplayWidget(tObjectControls& Objects, tScene& Scene, tCamera& Camera,
@@ -32,6 +34,15 @@ int tDisplayWidget::PixelHeight() const {
 }
 
 void tDisplayWidget::initializeGL() {
+    // The context goes away when the widget moves to another window; free the resources while it is still
+    // usable (initializeGL then runs again on the new one).
+    disconnect(ContextConnection);
+    ContextConnection = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        makeCurrent();
+        D3D->CloseDirect3D();
+        Ready = false;
+        doneCurrent();
+    });
     D3D->SetTargetFramebuffer(defaultFramebufferObject());
     const int code = HasRequiredVersion(context()->format()) ? D3D->InitDirect3D(PixelWidth(), PixelHeight())
                                                              : tDirect3DDisplay::kInitNoDevice;

@@ -39,4 +39,5 @@ class tDisplayWidget : public QOpenGLWidget {
     int PixelHeight() const;
     std::unique_ptr<tDirect3DDisplay> D3D;
     bool Ready = false;
+    QMetaObject::Connection ContextConnection;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 namespace {
 
@@ -134,14 +135,19 @@ bool tGraphicsDevice::Initialize(std::string& Error) {
     U.MatPower = Uniform("uMatPower");
     U.GlobalAmbient = Uniform("uGlobalAmbient");
     for (int i = 0; i < 2; ++i) {
-        const std::string index = "[" + std::to_string(i) + "]";
-        U.LightEnabled[i] = Uniform(("uLightEnabled" + index).c_str());
-        U.LightPosition[i] = Uniform(("uLightPosition" + index).c_str());
-        U.LightDiffuse[i] = Uniform(("uLightDiffuse" + index).c_str());
-        U.LightSpecular[i] = Uniform(("uLightSpecular" + index).c_str());
-        U.LightAmbient[i] = Uniform(("uLightAmbient" + index).c_str());
-        U.LightRange[i] = Uniform(("uLightRange" + index).c_str());
-        U.LightAttenuation[i] = Uniform(("uLightAttenuation" + index).c_str());
+        // Built with snprintf: string concatenation here trips a false -Wrestrict of GCC 12 at -O3.
+        auto light = [&](const char* field) {
+            char name[64];
+            std::snprintf(name, sizeof name, "uLight%s[%d]", field, i);
+            return Uniform(name);
+        };
+        U.LightEnabled[i] = light("Enabled");
+        U.LightPosition[i] = light("Position");
+        U.LightDiffuse[i] = light("Diffuse");
+        U.LightSpecular[i] = light("Specular");
+        U.LightAmbient[i] = light("Ambient");
+        U.LightRange[i] = light("Range");
+        U.LightAttenuation[i] = light("Attenuation");
     }
     U.Texture = Uniform("uTexture");
     U.HasTexture = Uniform("uHasTexture");

@@ -230,6 +230,20 @@ TEST(DisplayFrame, SelectionLookWithMarksTagsAndDropLines) {
     EXPECT_TRUE(MatchesGolden(frame, "selection_look"));
 }
 
+TEST(DisplayFrame, EyeStraightAboveTheLookPointStillShowsTheScene) {
+    tGLWorld world;
+    K3D_REQUIRE_GL(world);
+    world.Scene.SetBackgroundColor({0, 0, 0, 1});
+    world.Camera.SetPosition({0, 0, 120}, false);
+    world.Camera.SetLookPosition({0, 0, 0}, false);
+    for (bool stereo : {false, true}) {
+        world.Scene.AnaglyphMode = stereo;
+        const tRgb centre = PixelAt(world.Frame(), 160, 100);
+        // The default plane seen from above covers the middle of the view.
+        EXPECT_GT(centre.r + centre.g + centre.b, 150) << (stereo ? "stereo" : "mono");
+    }
+}
+
 TEST(DisplayFrame, TagsOfPointsBehindTheEyeAreNotDrawn) {
     tGLWorld world;
     K3D_REQUIRE_GL(world);
