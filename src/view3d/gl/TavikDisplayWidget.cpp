@@ -19,6 +19,7 @@ tDisplayWidget::tDisplayWidget(tObjectControls& Objects, tScene& Scene, tCamera&
 }
 
 tDisplayWidget::~tDisplayWidget() {
+    disconnect(ContextConnection);
     if (Ready || context()) {
         makeCurrent();
         D3D.reset();
@@ -38,6 +39,7 @@ void tDisplayWidget::initializeGL() {
     // usable (initializeGL then runs again on the new one).
     disconnect(ContextConnection);
     ContextConnection = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        if (!D3D) return;
         makeCurrent();
         D3D->CloseDirect3D();
         Ready = false;
