@@ -113,6 +113,19 @@ TEST_F(GraphicsDeviceTest, CullingRemovesTheChosenScreenWinding) {
     ExpectRgb(Centre(), 255, 255, 255);
 }
 
+TEST_F(GraphicsDeviceTest, WireframeDrawsOnlyTheEdges) {
+    device->States().Lighting = false;
+    device->States().Fill = tFillMode::Wireframe;
+    DrawSquare({1, 1, 1, 1});
+    int w = 0, h = 0;
+    const auto pixels = device->ReadPixels(w, h);
+    EXPECT_EQ(pixels[(size_t(24) * size_t(w) + 40) * 4], 0); // inside, off the diagonal
+    int lit = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) lit += pixels[i] > 200;
+    EXPECT_GT(lit, 100); // the outline and the diagonal
+    EXPECT_LT(lit, w * h / 4);
+}
+
 TEST_F(GraphicsDeviceTest, AlphaTestDropsAlphaBelowTheReference) {
     tRenderStates& s = device->States();
     s.Lighting = false;
