@@ -80,6 +80,7 @@ void TFormKelvarion3D::StartUp() {
     CreateSessionWindows();
     WireProgramObjects();
     Created = true;
+    if (Extensions.ProgramObjectsCreated) Extensions.ProgramObjectsCreated();
 
     if (Extensions.FillScenePanel) Extensions.FillScenePanel();
     if (!InitDirect3D()) {
@@ -129,6 +130,7 @@ void TFormKelvarion3D::CreateSessionWindows() {
 }
 
 void TFormKelvarion3D::DestroySessionWindows() {
+    if (App.IsCreated() && Extensions.ProgramObjectsDestroying) Extensions.ProgramObjectsDestroying();
     // These keep references to the program-wide objects and go before them.
     delete PopupDialogTutorial;
     delete DialogBugReport;

@@ -71,13 +71,19 @@ struct tMainWindowOptions {
 
 // Windows and panels of other parts of the program that the main window calls; unset ones do nothing.
 struct tMainWindowExtensions {
+    // Right after the program-wide objects were created at start-up (the place to create windows that keep
+    // references to them), and right before they are freed (the place to delete those windows).
+    std::function<void()> ProgramObjectsCreated;
+    std::function<void()> ProgramObjectsDestroying;
     std::function<void()> FillScenePanel;
     // The object appearance panel reloads the selected object.
     std::function<void()> UpdateProperties;
     std::function<void()> ShowConversionWindow;
     std::function<void(const std::string& ObjectName)> ShowCalculationWindow;
     std::function<void()> ToggleVirtualCosyDialog;
-    // The bindings dialog for the object; Anchor is the button's top-right corner on the screen.
+    // Shows the bindings dialog for the object, or closes it when it is visible. Anchor (screen coordinates)
+    // is where the dialog's bottom-right corner goes: 6 pixels left of the button's right edge, 7 pixels
+    // above its top edge.
     std::function<void(const std::string& ObjectName, QPoint Anchor)> ToggleBindingsDialog;
     // After every print of the equation panel (coordinate-system dialog, conversion panel).
     std::function<void()> AfterEquationPrint;
@@ -150,9 +156,11 @@ class TFormKelvarion3D : public QMainWindow {
     bool ConfirmDiscardChanges();
 
     // ---- Picking in the 3D view ----
-    // Fills in what the picking of the 3D view reports: the names of every object hit at the pixel (device
-    // pixels of the view), one entry per hit. Until it is set, a click hits nothing.
+    // The names of every object hit at a pixel of the view (device pixels), one entry per hit, in the order
+    // of the hits. Tests may replace it; when unset, PickObjectsWithDisplay answers.
     std::function<std::vector<std::string>(QPoint DevicePixel)> PickObjectsAt;
+    // Asks the 3D display for its hits at the pixel (the display's picking frame).
+    std::vector<std::string> PickObjectsWithDisplay(QPoint DevicePixel);
     // Turns the hits at a view position (logical pixels) into a selection change or the name menu.
     void PerformPicking(QPoint ViewPosition, bool RightButton);
     // A choice from the name menu.
@@ -254,6 +262,7 @@ class TFormKelvarion3D : public QMainWindow {
     void RegenerateGridTextures();
     void AfterSelectionChange(bool RefreshProperties);
     void ClearSelectionAndFileName();
+    void SyncSceneButtons();
 
     // Boxes (uKelvarion3DDialogs.cpp).
     void InstallDefaultDialogs();

@@ -6,11 +6,19 @@
 #include "TavikApplication.h"
 #include "TavikDiskProcedures.h"
 #include "TavikDisplayWidget.h"
+#include "TavikPanelButtons.h"
 #include "uPopupDialogBugReport.h"
 #include "uPopupDialogEditFloat.h"
 
 #include <QListWidget>
 #include <QMessageBox>
+#include <QSignalBlocker>
+
+void TFormKelvarion3D::SyncSceneButtons() {
+    // A loaded project brings its own stereo setting.
+    const QSignalBlocker block(SpeedButton3D);
+    SpeedButton3D->setChecked(App.Scene().AnaglyphMode);
+}
 
 void TFormKelvarion3D::ClosePopupDialogEditFloat() {
     if (PopupDialogEditFloat != nullptr) PopupDialogEditFloat->ClosePopupDialogEditFloat();
@@ -80,6 +88,7 @@ bool TFormKelvarion3D::LoadProjectFile(const QString& FileName) {
     // Selected names may now stand for other objects.
     App.Selection().Clear();
     App.ProjectLoaded();
+    SyncSceneButtons();
     if (Extensions.FillScenePanel) Extensions.FillScenePanel();
     Wake();
     return true;
@@ -108,6 +117,7 @@ void TFormKelvarion3D::LoadExample(const std::string& ResourceName) {
         return;
     }
     App.ProjectLoaded();
+    SyncSceneButtons();
     if (Extensions.FillScenePanel) Extensions.FillScenePanel();
     UpdateObjectControlButtonsAndDialogs();
     UpdateObjectList();

@@ -63,7 +63,7 @@ void TFormKelvarion3D::ConnectControls() {
     });
     connect(SpeedButtonBindings, &QToolButton::clicked, this, [this] {
         if (!Created || !Extensions.ToggleBindingsDialog) return;
-        const QPoint anchor = SpeedButtonBindings->mapToGlobal(QPoint(SpeedButtonBindings->width(), 0));
+        const QPoint anchor = SpeedButtonBindings->mapToGlobal(QPoint(SpeedButtonBindings->width() - 6, -7));
         Extensions.ToggleBindingsDialog(App.Selection().GetFirstObjectName(), anchor);
     });
     connect(SpeedButtonChangeColor, &QToolButton::toggled, this, [this](bool down) {
@@ -154,12 +154,11 @@ void TFormKelvarion3D::AfterSelectionChange(bool RefreshProperties) {
 void TFormKelvarion3D::PerformPicking(QPoint ViewPosition, bool RightButton) {
     if (!Created) return;
     PickSingleSelection = !RightButton;
-    std::vector<std::string> hits;
-    if (PickObjectsAt) {
-        const double ratio = App.DisplayWidget().devicePixelRatioF();
-        hits = PickObjectsAt(QPoint(static_cast<int>(std::lround(ViewPosition.x() * ratio)),
-                                    static_cast<int>(std::lround(ViewPosition.y() * ratio))));
-    }
+    const double ratio = App.DisplayWidget().devicePixelRatioF();
+    const QPoint pixel(static_cast<int>(std::lround(ViewPosition.x() * ratio)),
+                       static_cast<int>(std::lround(ViewPosition.y() * ratio)));
+    const std::vector<std::string> hits =
+        PickObjectsAt ? PickObjectsAt(pixel) : PickObjectsWithDisplay(pixel);
     tSelection& selection = App.Selection();
     if (hits.empty()) {
         selection.Clear();
@@ -184,6 +183,13 @@ void TFormKelvarion3D::PerformPicking(QPoint ViewPosition, bool RightButton) {
         item->setData(QString::fromStdString(name));
     }
     PopupMenuPickedItems->popup(App.DisplayWidget().mapToGlobal(ViewPosition));
+}
+
+std::vector<std::string> TFormKelvarion3D::PickObjectsWithDisplay(QPoint DevicePixel) {
+    // The 3D display does not offer its picking frame yet (StartPicking with the pixel, then
+    // GetPickedItemNames inside WithContext); until it does, a click hits nothing.
+    (void)DevicePixel;
+    return {};
 }
 
 void TFormKelvarion3D::PickedItemClick(QAction* Item) {
