@@ -11,7 +11,9 @@
 
 tDrawSizes DrawSizesOf(const tScene& Scene) {
     return {Scene.PointWidth,        Scene.LineWidth,   Scene.ArrowWidth, Scene.ArrowApexWidth,
-            Scene.VectorArrowLength, Scene.PrismHeight, Scene.LineLength, Scene.PlaneWidth};
+            Scene.VectorArrowLength, Scene.PrismHeight, Scene.LineLength, Scene.PlaneWidth,
+            '.',
+            " LE"};
 }
 
 bool IsInvalidObject(const tObjectData& Object) {

@@ -28,6 +28,7 @@ enum class tDrawItemKind {
     Tag,         // the label tag Text floating above Position
     VariableBox, // the object's box at the top left (numbered by the renderer), with its name
     InvalidBox,  // the object's box at the top right (numbered by the renderer), with its name
+    Text3D,      // extruded text (Text, extrusion depth Length; CreateTextMesh), placed like a mesh
 };
 
 enum class tDrawPrimitiveType { TriangleList, TriangleStrip, TriangleFan };
@@ -59,6 +60,8 @@ using tDrawList = std::vector<tDrawItem>;
 struct tDrawSizes {
     Single PointWidth, LineWidth, ArrowWidth, ArrowApexWidth, VectorArrowLength, PrismHeight;
     int LineLength, PlaneWidth;
+    char DecimalSeparator = '.';        // of the user's locale, for measured values
+    std::string LengthUnit = " LE";     // appended to distances (translated)
 };
 tDrawSizes DrawSizesOf(const tScene& Scene);
 

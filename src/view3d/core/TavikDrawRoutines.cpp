@@ -1,6 +1,8 @@
 // The per-category drawing routines behind the draw lists, and the marks they share.
 #include "TavikDrawRoutines.h"
 
+#include "TavikDrawMoreRoutines.h"
+
 #include "TavikCategories.h"
 #include "TavikMath.h"
 
@@ -10,7 +12,8 @@
 
 namespace {
 
-constexpr std::array<tCategoryRoutines, 9> kRoutines = {{
+// Sized by its entries, so that no empty row can slip in.
+constexpr auto kRoutines = std::to_array<tCategoryRoutines>({
     {kCategoryVariable, DrawVariable, DrawVariableSelection},
     {kCategoryPoint, DrawPoint, DrawPointSelection},
     {kCategoryPlanePointVectorVector, DrawPlane, DrawPlaneSelection},
@@ -20,7 +23,30 @@ constexpr std::array<tCategoryRoutines, 9> kRoutines = {{
     {kCategorySpherePointRadius, DrawSphere, DrawSphereSelection},
     {kCategorySpherePointVector, DrawSphere, DrawSphereSelection},
     {kCategorySpherePointPoint, DrawSphere, DrawSphereSelection},
-}};
+    {kCategoryVector, DrawVector, DrawVectorSelection},
+    {kCategoryLinePointVector, DrawLine, DrawLineSelection},
+    {kCategoryLinePointPoint, DrawLine, DrawLineSelection},
+    {kCategorySegmentPointPoint, DrawSegment, DrawSegmentSelection},
+    {kCategorySegmentPointVector, DrawSegment, DrawSegmentSelection},
+    {kCategoryCylinderPointVectorRadius, DrawCylinder, DrawCylinderSelection},
+    {kCategoryConePointVectorLengthRadiusRadius, DrawFrustumCone, DrawFrustumConeSelection},
+    {kCategoryConePointVectorAngle, DrawAngleCone, DrawAngleConeSelection},
+    {kCategoryDoubleConePointVectorAngle, DrawAngleCone, DrawAngleConeSelection},
+    {kCategoryCuboidPointVectorDimension, DrawCuboid, DrawCuboidSelection},
+    {kCategoryCuboidPointPoint, DrawCuboid, DrawCuboidSelection},
+    {kCategoryTrianglePointPointPoint, DrawPolygon, DrawPolygonSelection},
+    {kCategoryTrianglePointVectorVector, DrawPolygon, DrawPolygonSelection},
+    {kCategoryQuadranglePointPointPointPoint, DrawPolygon, DrawPolygonSelection},
+    {kCategoryQuadranglePointVectorVectorVector, DrawPolygon, DrawPolygonSelection},
+    {kCategoryCirclePointVectorRadius, DrawCircle, DrawCircleSelection},
+    {kCategoryDistance, DrawDistance, DrawDistanceSelection},
+    {kCategoryAngle, DrawAngle, DrawAngleSelection},
+    {kCategoryText2D, DrawText2D, DrawText2DSelection},
+    {kCategoryText3D, DrawText3D, DrawText3DSelection},
+    {kCategoryTextScaleXAxis, DrawAxisScale, DrawNothing},
+    {kCategoryTextScaleYAxis, DrawAxisScale, DrawNothing},
+    {kCategoryTextScaleZAxis, DrawAxisScale, DrawNothing},
+});
 
 const tCategoryRoutines* Find(const std::string& category) {
     for (const auto& r : kRoutines)

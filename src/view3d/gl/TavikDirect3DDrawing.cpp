@@ -7,6 +7,7 @@
 #include "TavikMath.h"
 #include "TavikPictureTextures.h"
 #include "TavikRounding.h"
+#include "TavikTextMesh.h"
 #include "TavikViewTransforms.h"
 
 #include <cmath>
@@ -35,6 +36,7 @@ void tDirect3DDisplay::DrawItems(const tObjectData& Object, const tDrawList& Lis
         case tDrawItemKind::Mesh:
         case tDrawItemKind::Frustum:
         case tDrawItemKind::Torus:
+        case tDrawItemKind::Text3D:
             DrawMeshItem(Object, item);
             break;
         case tDrawItemKind::Primitive:
@@ -132,6 +134,9 @@ void tDirect3DDisplay::DrawMeshItem(const tObjectData& Object, const tDrawItem& 
     if (Item.Kind == tDrawItemKind::Mesh) {
         const tDeviceMesh& mesh = *Meshes[static_cast<size_t>(Item.Mesh)];
         DrawPlacedMesh(mesh, Item.Mesh == tStockMesh::Plane);
+    } else if (Item.Kind == tDrawItemKind::Text3D) {
+        const tMesh text = CreateTextMesh(Item.Text, Item.Length);
+        if (text.TriangleCount() > 0) DrawPlacedMesh(tDeviceMesh(Device, text), false);
     } else {
         DrawPlacedMesh(GeneratedMesh(Item.Kind, Item.Radius1, Item.Radius2, Item.Length), false);
     }

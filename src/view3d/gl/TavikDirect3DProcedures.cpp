@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLocale>
 
 #include <initializer_list>
 
@@ -158,6 +159,7 @@ void tDirect3DDisplay::RenderScene() {
     if (Objects.GetObjectsCount() == 0) return;
 
     Sizes = DrawSizesOf(Scene);
+    Sizes.DecimalSeparator = QLocale().decimalPoint().at(0).toLatin1();
     MatProj = FrameProjection(Camera.ViewAngle, D3DDisplayWidth, D3DDisplayHeight);
     Device.SetTransform(tTransformKind::Projection, MatProj);
     Lights();

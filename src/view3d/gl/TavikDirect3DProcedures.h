@@ -9,6 +9,7 @@
 #include "TavikGLTexture.h"
 #include "TavikGraphicsDevice.h"
 #include "TavikObjectsProcedures.h"
+#include "TavikPicking.h"
 #include "TavikSceneProcedures.h"
 #include "TavikScreenText.h"
 
@@ -67,6 +68,17 @@ class tDirect3DDisplay {
     void SetDarkMode(bool Dark) { DarkMode = Dark; }
     bool IsDarkMode() const { return DarkMode; }
 
+    // Picking: the objects under pixel (x, y) of the view, tested on the CPU against the pick shapes of
+    // the object pass with the current camera (needs no context). Afterwards GetPickedItemsCount is the
+    // number of hits and GetPickedItemNames lists the hit names in store order, once per hit.
+    void StartPicking(int MousePosx, int MousePosy);
+    int GetPickedItemsCount() const { return PickingHitCounter; }
+    void GetPickedItemNames(std::vector<std::string>& PickedItemsList) const;
+    bool PickingInProgress = false;
+    tVector3f PickingRayOrigin{}, PickingRayDirection{};
+    int PickingHitCounter = 0;
+    std::vector<std::string> PickingObjectList;
+
     // Pulse of the selection look, 0.2 … 0.95.
     Single HighlightLevel = 0.2f;
     int D3DDisplayWidth = 0;
@@ -119,6 +131,7 @@ class tDirect3DDisplay {
     std::string ScreenShotError;
     tDrawSizes Sizes{};
     tDrawList Items;
+    tPicker Picker;
 
     // What the grid textures are to show, fixed when they were last requested.
     struct tGridRequest {

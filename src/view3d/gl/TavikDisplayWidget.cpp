@@ -79,3 +79,12 @@ bool tDisplayWidget::WithContext(const std::function<void(tDirect3DDisplay&)>& W
     doneCurrent();
     return true;
 }
+
+std::vector<std::string> tDisplayWidget::PickObjectsAt(int x, int y) {
+    // The ray tests run on the CPU; only the view's size must be current.
+    D3D->SetDisplayDimensions(PixelWidth(), PixelHeight());
+    D3D->StartPicking(x, y);
+    std::vector<std::string> names;
+    D3D->GetPickedItemNames(names);
+    return names;
+}

@@ -28,6 +28,8 @@ class tDisplayWidget : public QOpenGLWidget {
     // Runs Work with the display's context current and its framebuffer bound (for calls outside a
     // paint: picking, screenshots, regenerating grid textures). False when the device is not ready.
     bool WithContext(const std::function<void(tDirect3DDisplay&)>& Work);
+    // The names hit by a click at device pixel (x, y) of the view, once per hit, in store order.
+    std::vector<std::string> PickObjectsAt(int x, int y);
 
   protected:
     void initializeGL() override;
