@@ -107,7 +107,11 @@ bool ReplaceFileContents(const std::string& FileName, std::span<const uint8_t> D
         return false;
     }
     const fs::path directory = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string tempName = (directory / ("." + target.filename().string() + ".saving-XXXXXX")).string();
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict for "." + std::string.
+    std::string tempBase = ".";
+    tempBase += target.filename().string();
+    tempBase += ".saving-XXXXXX";
+    std::string tempName = (directory / tempBase).string();
     const mode_t mode = NewFileMode(FileName);
 
     tDescriptor fd(::mkstemp(tempName.data()));
