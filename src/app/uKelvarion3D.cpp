@@ -109,6 +109,9 @@ void TFormKelvarion3D::CreateSessionWindows() {
     display.setParent(PanelDirect3D);
     display.lower();
     display.setMouseTracking(true);
+    display.setAttribute(Qt::WA_AcceptTouchEvents);
+    display.grabGesture(Qt::PinchGesture);
+    display.grabGesture(Qt::TapAndHoldGesture);
     display.OnInitFailed = [this](int Code, const std::string& Reason) {
         InitResult = Code;
         InitFailureReason = Reason;

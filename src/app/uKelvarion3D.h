@@ -21,6 +21,7 @@
 class QAction;
 class QCheckBox;
 class QFrame;
+class QGestureEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -270,6 +271,7 @@ class TFormKelvarion3D : public QMainWindow {
 
     // View input (uKelvarion3DView.cpp).
     bool HandleViewEvent(QEvent* Event);
+    bool HandleViewGesture(QGestureEvent* Event);
 
     // Idle loop (uKelvarion3DIdle.cpp).
     bool FramesNeeded() const;
@@ -299,4 +301,5 @@ class TFormKelvarion3D : public QMainWindow {
 
     // Picking.
     bool PickSingleSelection = true;
+    bool TouchInProgress = false;
 };

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGestureEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -130,6 +131,15 @@ bool TFormKelvarion3D::HandleViewEvent(QEvent* Event) {
         }
         return false;
     }
+    case QEvent::TouchBegin:
+        TouchInProgress = true;
+        return false;
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        TouchInProgress = false;
+        return false;
+    case QEvent::Gesture:
+        return HandleViewGesture(static_cast<QGestureEvent*>(Event));
     case QEvent::Wheel: {
         const int delta = static_cast<QWheelEvent*>(Event)->angleDelta().y();
         if (delta > 0)
@@ -141,6 +151,31 @@ bool TFormKelvarion3D::HandleViewEvent(QEvent* Event) {
     default:
         return false;
     }
+}
+
+bool TFormKelvarion3D::HandleViewGesture(QGestureEvent* Event) {
+    // Touch screens: spreading two fingers zooms like the wheel, a long press picks like the right button
+    // (a tap arrives as a left click).
+    if (auto* pinch = static_cast<QPinchGesture*>(Event->gesture(Qt::PinchGesture))) {
+        if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) {
+            const qreal factor = pinch->scaleFactor();
+            if (factor > 1.02)
+                App.Camera().ZoomCamera(-8);
+            else if (factor < 0.98)
+                App.Camera().ZoomCamera(8);
+        }
+        Event->accept(pinch);
+    }
+    if (QGesture* hold = Event->gesture(Qt::TapAndHoldGesture)) {
+        // The recogniser also fires for a held mouse button; only a finger means "more objects".
+        if (hold->state() == Qt::GestureFinished && TouchInProgress) {
+            App.Camera().StopManualRotation();
+            ClosePopupDialogEditFloat();
+            PerformPicking(App.DisplayWidget().mapFromGlobal(hold->hotSpot().toPoint()), true);
+        }
+        Event->accept(hold);
+    }
+    return true;
 }
 
 void TFormKelvarion3D::AfterSelectionChange(bool RefreshProperties) {

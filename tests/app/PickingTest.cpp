@@ -100,3 +100,20 @@ TEST_F(PickingTest, AClickInTheViewPicksAndADragRotates) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PickingTest, ALongPressWithAFingerAddsToTheSelection) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) GTEST_SKIP() << "no display";
+    QWidget& view = application->DisplayWidget();
+    QPointingDevice* finger = QTest::createTouchDevice();
+    Selection().ToggleObjectNameSelected(a);
+    hits = {b};
+    QTest::touchEvent(&view, finger).press(0, QPoint(60, 60), &view);
+    QTest::qWait(1200);
+    QTest::touchEvent(&view, finger).release(0, QPoint(60, 60), &view);
+    QTest::qWait(50);
+    EXPECT_EQ(Selection().GetSelectedObjectNames(), (std::vector<std::string>{a, b}));
+}
+
+} // namespace
