@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -226,6 +227,25 @@ TEST_F(MainWindowCommandsTest, ScreenshotsAreWrittenAndFailuresReported) {
     window->SaveScreenshot();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].startsWith(screenshotFileName));
+}
+
+TEST_F(MainWindowCommandsTest, CtrlSAndDelReachTheirCommandsFromTheKeyboard) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) GTEST_SKIP() << "no display";
+    Start();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) GTEST_SKIP() << "the window cannot be activated here";
+    const std::string p = Create().SpeedButtonCreatePointClick();
+    saveFileName = dir.filePath(QStringLiteral("tasten.kelvarion3d"));
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saveDialogs, 1);
+    EXPECT_TRUE(QFile::exists(saveFileName));
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_FALSE(Objects().ObjectExists(p));
+    Selection().ToggleObjectNameSelected("xy");
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Selection().GetSelectedNamesCounter(), 0);
+    EXPECT_EQ(window->windowTitle(), Caption(QString()));
 }
 
 } // namespace
