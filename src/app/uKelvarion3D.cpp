@@ -34,7 +34,8 @@ TFormKelvarion3D::TFormKelvarion3D(tApplication& App, tMainWindowOptions Options
     if (this->Options.RunIdleTimer) {
         IdleTimer = new QTimer(this);
         IdleTimer->setTimerType(Qt::PreciseTimer);
-        IdleTimer->setInterval(5);
+        // Three ticks make 21 ms, so a frame comes as soon as its gate may open.
+        IdleTimer->setInterval(7);
         connect(IdleTimer, &QTimer::timeout, this, &TFormKelvarion3D::IdleTick);
     }
     // Any input anywhere in the program may change what the view shows: it wakes the idle loop.

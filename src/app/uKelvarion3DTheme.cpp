@@ -122,9 +122,10 @@ void TFormKelvarion3D::SetComponentColor(QWidget* Component) {
 void TFormKelvarion3D::ApplyThemeColors(QWidget* Root) {
     if (Root == nullptr) return;
     SetComponentColor(Root);
+    const QWidget* window = Root->window();
     for (QWidget* child : Root->findChildren<QWidget*>()) {
-        // Windows of their own get their colours when they are shown; the 3D view draws itself.
-        if (child->isWindow()) continue;
+        // Windows of their own (and what is inside them) get their colours when they are shown.
+        if (child->window() != window) continue;
         SetComponentColor(child);
     }
 }

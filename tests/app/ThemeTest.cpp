@@ -4,6 +4,7 @@
 
 #include "TavikPanelButtons.h"
 #include "uDialogAbout.h"
+#include "uPopupDialogBugReport.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -82,6 +83,18 @@ TEST_F(MainWindowTest, TheAboutBoxShowsTheVersionAndTheLogoOfTheTheme) {
                   dark ? QColor(255, 255, 255) : QColor(0, 0, 0));
         about.hide();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheThemeOfTheMainWindowLeavesItsOwnDialogsAlone) {
+    Start();
+    window->SetTheme(true);
+    auto* strip = window->DialogBugReport->LabelStatus->parentWidget();
+    EXPECT_EQ(strip->palette().color(QPalette::Window), QColor(233, 233, 233));
+    EXPECT_EQ(window->DialogBugReport->LabelStatus->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
 
 } // namespace
