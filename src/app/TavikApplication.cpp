@@ -4,8 +4,6 @@
 #include "TavikDisplayWidget.h"
 #include "TavikProjectTransfer.h"
 
-#include <QOpenGLContext>
-
 #include <chrono>
 
 tApplication::tApplication() = default;
@@ -48,11 +46,6 @@ void tApplication::Destroy() {
     // The engine unhooks itself from the store, the display and selection keep references to the store:
     // everything goes before what it refers to.
     ConstructionsPtr.reset();
-    if (DisplayWidgetPtr && DisplayWidgetPtr->context() != nullptr) {
-        // The widget frees its display before its context goes; nothing may reach the display after that.
-        QObject::disconnect(DisplayWidgetPtr->context(), &QOpenGLContext::aboutToBeDestroyed,
-                            DisplayWidgetPtr.get(), nullptr);
-    }
     DisplayWidgetPtr.reset();
     ScenePtr.reset();
     CanvasPtr.reset();

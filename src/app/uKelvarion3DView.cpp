@@ -221,10 +221,7 @@ void TFormKelvarion3D::PerformPicking(QPoint ViewPosition, bool RightButton) {
 }
 
 std::vector<std::string> TFormKelvarion3D::PickObjectsWithDisplay(QPoint DevicePixel) {
-    // The 3D display does not offer its picking frame yet (StartPicking with the pixel, then
-    // GetPickedItemNames inside WithContext); until it does, a click hits nothing.
-    (void)DevicePixel;
-    return {};
+    return App.DisplayWidget().PickObjectsAt(DevicePixel.x(), DevicePixel.y());
 }
 
 void TFormKelvarion3D::PickedItemClick(QAction* Item) {

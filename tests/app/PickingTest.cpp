@@ -117,3 +117,27 @@ TEST_F(PickingTest, ALongPressWithAFingerAddsToTheSelection) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, AClickInTheViewSelectsTheObjectUnderTheMouse) {
+    Start();
+    // Only a sphere about the point the camera looks at.
+    Selection().ToggleObjectNameSelected("xy");
+    window->DeleteObject();
+    ASSERT_EQ(Objects().GetObjectsCount(), 0);
+    const std::string sphere = window->PopupDialogCreate->MenuItemSphere_PointRadiusClick();
+    Settle(); // the centre has risen to its random place
+    Objects().SetVector(sphere, 1, {0, 0, 0}, false);
+    Objects().SetVector(sphere, 2, {12, 0, 0}, false);
+    Selection().Clear();
+    QWidget& view = application->DisplayWidget();
+    const QPoint centre(view.width() / 2, view.height() / 2);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(Selection().GetSelectedObjectNames(), std::vector<std::string>{sphere});
+    // Beside it there is nothing: the selection is cleared.
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(Selection().GetSelectedNamesCounter(), 0);
+}
+
+} // namespace
