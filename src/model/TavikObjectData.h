@@ -28,13 +28,15 @@ constexpr std::size_t SlotIndex(int k) {
 }
 
 struct tObjectData {
+    // The slots come first: they are all the per-frame pass touches of a record (it takes the categories of
+    // inputs from the category catalog), and at the start they fill two cache lines, not three.
+    tVectorList Vectors{};
     std::string Name;
     std::string Category;
     std::string ShortCategory;
     bool IsConstruction = false;         // exactly when ConstructionDescription is non-empty
     std::string ConstructionDescription; // "CONSTRUCTION:…" or "CALCULATION:…"; empty for a free object
     tInvolvedObjectNames InvolvedObjectNames{};
-    tVectorList Vectors{};
     tVectorValueBoundsList VectorValueBounds{};
     tMaterial Material{};
     tTexture Texture{};

@@ -36,6 +36,13 @@ void tObjectControls::SetCallbacks(tObjectControlsCallbacks callbacks) {
 
 void tObjectControls::SetConstructionUpdater(tConstructionUpdater updater) {
     Updater = std::move(updater);
+    StepUpdater = nullptr;
+}
+
+void tObjectControls::SetConstructionStepUpdater(tConstructionStepUpdater updater) {
+    StepUpdater = std::move(updater);
+    Updater = nullptr;
+    StructureChanged(); // the tags of the steps belong to the updater that wrote them
 }
 
 void tObjectControls::Create() {
@@ -43,6 +50,7 @@ void tObjectControls::Create() {
     Objects.clear();
     NameIndex.Clear();
     NameNumberHints.clear();
+    StructureChanged();
     RenderObjectPointer = -1;
     ListHasChanged = true;
 
@@ -99,6 +107,7 @@ const tObjectData* tObjectControls::FindObject(const std::string& name) const {
 void tObjectControls::AppendRecord(tObjectData record) {
     Objects.push_back(std::move(record));
     IndexInsert(Objects.back().Name, GetObjectsCount() - 1);
+    StructureChanged();
 }
 
 std::string tObjectControls::CreateNewObject(const std::string& NameSuggestion, const std::string& Category) {
@@ -143,6 +152,7 @@ bool tObjectControls::ChangeName(const std::string& OldName, const std::string& 
     IndexErase(oldName, position);
     Objects[static_cast<std::size_t>(position)].Name = NewName;
     IndexInsert(NewName, position);
+    StructureChanged();
 
     for (tObjectData& object : Objects)
         for (std::string& involved : object.InvolvedObjectNames)
@@ -168,11 +178,14 @@ void tObjectControls::SetConstructionDescription(const std::string& name, const 
     object->ConstructionDescription = Description;
     object->IsConstruction = !Description.empty();
     if (!object->IsConstruction) object->InvolvedObjectNames = {};
+    StructureChanged();
 }
 
 void tObjectControls::SetConstructionNames(const std::string& name, const tInvolvedObjectNames& names) {
     tObjectData* object = FindObject(name);
-    if (object && object->IsConstruction) object->InvolvedObjectNames = names;
+    if (!object || !object->IsConstruction) return;
+    object->InvolvedObjectNames = names;
+    StructureChanged();
 }
 
 void tObjectControls::SetMaterial(const std::string& name, const tMaterial& material) {

@@ -4,13 +4,14 @@
 
 #include "TavikCategories.h"
 #include "TavikNameIndex.h"
-
-#include <unordered_map>
 #include "TavikObjectData.h"
 #include "TavikRandom.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Keys of the two deletion questions; the callback translates them and fills "%s" with the name.
@@ -33,6 +34,30 @@ struct tObjectControlsCallbacks {
 // through SetVector but must not create, delete or rename objects during the pass.
 using tConstructionUpdater = std::function<void(const std::string& name, const std::string& description)>;
 
+// One construction of the update pass with everything its name lookups would find, resolved once whenever
+// the structure of the list changes (an object created, deleted or renamed, a description or involved names
+// set) and reused by every later pass, so that a pass does no name lookups at all.
+struct tConstructionStep {
+    // List position of the construction; the pass visits the steps in this order.
+    int32_t Position = -1;
+    // The record the construction's name addresses: the last one with that name, normally Position itself.
+    int32_t Target = -1;
+    // List position of each involved name of the target (entry k at [k - 1]); −1 for an empty entry or a
+    // name that is not in the store.
+    std::array<int32_t, kSlotCount> Inputs{};
+    // The category of each input as its entry in AllCategoryInfos(); −1 for no input or a category outside
+    // the catalog. Categories never change after creation; taking their texts from the catalog spares the
+    // pass a trip to each input's strings (for the longer categories, somewhere on the heap).
+    std::array<int16_t, kSlotCount> InputCategories{};
+    // Free for the updater to remember what it derived from the descriptions (the engine's catalog row);
+    // −1 after every rebuild, so it never outlives a change of description.
+    int32_t Tag = -1;
+};
+
+// The updater of the fast pass: recomputes the target record of the step. The descriptions to honour are
+// the construction's (at step.Position) and the target's. Same rules as tConstructionUpdater.
+using tConstructionStepUpdater = std::function<void(tObjectData& target, tConstructionStep& step)>;
+
 class tObjectControls {
   public:
     // Creates the store with its default "xy" plane. The generator is used for the colours of new objects
@@ -40,7 +65,9 @@ class tObjectControls {
     explicit tObjectControls(tRandomGenerator& rng, tObjectControlsCallbacks callbacks = {});
 
     void SetCallbacks(tObjectControlsCallbacks callbacks);
+    // The pass has one updater: setting either kind replaces the one set before (an empty one clears it).
     void SetConstructionUpdater(tConstructionUpdater updater);
+    void SetConstructionStepUpdater(tConstructionStepUpdater updater);
 
     // The store's signal to the main window that the object list must be rebuilt.
     bool ListHasChanged = true;
@@ -97,8 +124,10 @@ class tObjectControls {
 
     // ---- Fast access for per-frame code (O(1) on average) ----
     // The record of the object (the last one of that name), nullptr when unknown. The pointer stays valid
-    // until an object is created or deleted or the store is emptied; do not change Name through it
-    // (use ChangeName so references and the index follow).
+    // until an object is created or deleted or the store is emptied. Do not change Name, Category,
+    // ShortCategory, ConstructionDescription, IsConstruction or InvolvedObjectNames through it: use
+    // ChangeName, SetConstructionDescription and SetConstructionNames, so that the index and the pass's
+    // resolved steps follow (the categories are fixed at creation).
     tObjectData* FindObject(const std::string& name);
     const tObjectData* FindObject(const std::string& name) const;
     // List position (0-based) of the object, −1 when unknown.
@@ -137,8 +166,13 @@ class tObjectControls {
     void ForceUpdateObjectList() { ListHasChanged = true; }
 
     // ---- Per-frame update ----
-    // One step of every animated change, then the updater for every construction in list order.
+    // One step of every animated change, then the updater for every construction in list order. Each
+    // construction reads its inputs as they are at that moment of the pass. Costs O(number of objects);
+    // after a structural change the first pass also resolves every construction's names once.
     void UpdateConstructions();
+    // Counts the structural changes (creation, deletion, renaming, descriptions, involved names); the
+    // pass's resolved steps are rebuilt when it moves.
+    uint64_t GetStructureVersion() const { return StructureVersion; }
 
     int GetObjectsCount() const { return static_cast<int>(Objects.size()); }
     // Copy of the record at index (0-based) without selected/highlighted; a default record out of range.
@@ -153,6 +187,12 @@ class tObjectControls {
     void IndexInsert(const std::string& name, int position);
     void IndexErase(const std::string& name, int position);
     void StepSmoothChanges();
+    void StructureChanged() { ++StructureVersion; }
+    void RebuildConstructionSteps();
+    // Rebuilds the steps and returns the first one after list position `position`.
+    std::size_t ResumeAfterStructureChange(int position);
+    void RunConstructionStep(tConstructionStep& step);
+    void PrefetchStep(const tConstructionStep& step) const;
     void DropSmoothChangesOf(const std::vector<std::string>& names);
     void DropAllSmoothChanges();
     void RequestEquationRedraw();
@@ -161,6 +201,7 @@ class tObjectControls {
     tRandomGenerator& Rng;
     tObjectControlsCallbacks Callbacks;
     tConstructionUpdater Updater;
+    tConstructionStepUpdater StepUpdater;
 
     std::vector<tObjectData> Objects;
     // name → position of the last record with that name (the one every name lookup addresses).
@@ -171,6 +212,13 @@ class tObjectControls {
     std::unordered_map<std::string, int> NameNumberHints;
     int RenderObjectPointer = -1;
     std::vector<tVectorDataForSmoothChange> SmoothChanges;
+
+    // Every construction in list order with its names resolved, valid while StepsVersion equals
+    // StructureVersion. Its storage is reused, so a pass that finds it stale rebuilds without allocating
+    // unless the list grew.
+    std::vector<tConstructionStep> ConstructionSteps;
+    uint64_t StructureVersion = 0;
+    uint64_t StepsVersion = ~uint64_t{0};
 
     // Reused buffers so that the per-frame pass does not allocate.
     std::string UpdateName;

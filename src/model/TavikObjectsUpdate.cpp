@@ -37,6 +37,27 @@ void StepComponent(Single& v, Single target, Single increment, int sign) {
     if (Direction(v, target) != sign) v = target;
 }
 
+// How many steps ahead the pass asks for the record it will recompute. A step computes for some 50 ns, less
+// than a trip to main memory, so the request must go out a few steps early; much earlier and it would evict
+// what is still in use.
+constexpr std::size_t kPrefetchDistance = 8;
+
+// Asks the memory system for a record's slots ahead of time: in large scenes the records no longer fit in
+// the caches, and waiting for each in turn would make a step's cost grow with the scene.
+void PrefetchSlotsForWriting(const tObjectData& object) {
+    const char* first = reinterpret_cast<const char*>(object.Vectors.data());
+    const char* last = reinterpret_cast<const char*>(object.Vectors.data() + object.Vectors.size()) - 1;
+    constexpr std::ptrdiff_t kCacheLine = 64;
+    for (const char* p = first; p <= last; p += kCacheLine) __builtin_prefetch(p, 1);
+    __builtin_prefetch(last, 1);
+}
+
+// The position of the category in AllCategoryInfos(), −1 outside the catalog.
+int16_t CategoryNumber(const std::string& category) {
+    const tCategoryInfo* info = FindCategoryInfo(category);
+    return info == nullptr ? int16_t{-1} : static_cast<int16_t>(info - AllCategoryInfos().data());
+}
+
 } // namespace
 
 void tObjectControls::SetVector(const std::string& name, int slot, const tVector3f& value, bool Smooth) {
@@ -141,6 +162,7 @@ bool tObjectControls::DeleteObject(const std::string& name) {
                                      [&](const tObjectData& o) { return collected.count(o.Name) > 0; }),
                       Objects.end());
         RebuildIndex();
+        StructureChanged();
         RenderObjectPointer = std::min(RenderObjectPointer, GetObjectsCount() - 1);
         DropSmoothChangesOf(doomed);
     }
@@ -157,19 +179,72 @@ void tObjectControls::DeleteAllObjects() {
     Objects.clear();
     NameIndex.Clear();
     NameNumberHints.clear();
+    StructureChanged();
     // A cursor beyond the end could never reach "last object" again.
     RenderObjectPointer = -1;
     DropAllSmoothChanges();
 }
 
-void tObjectControls::UpdateConstructions() {
-    StepSmoothChanges();
-    if (!Updater) return;
+void tObjectControls::RebuildConstructionSteps() {
+    ConstructionSteps.clear();
     for (std::size_t i = 0; i < Objects.size(); ++i) {
         if (!Objects[i].IsConstruction) continue;
-        // Copies into reused buffers: the updater may write slots while it holds the strings.
-        UpdateName = Objects[i].Name;
-        UpdateDescription = Objects[i].ConstructionDescription;
-        Updater(UpdateName, UpdateDescription);
+        tConstructionStep step;
+        step.Position = static_cast<int32_t>(i);
+        step.Target = IndexOfObject(Objects[i].Name);
+        const tObjectData& target = Objects[static_cast<std::size_t>(step.Target)];
+        for (std::size_t k = 0; k < step.Inputs.size(); ++k) {
+            const std::string& input = target.InvolvedObjectNames[k];
+            const int position = input.empty() ? -1 : IndexOfObject(input);
+            step.Inputs[k] = position;
+            step.InputCategories[k] =
+                position < 0 ? -1 : CategoryNumber(Objects[std::size_t(position)].Category);
+        }
+        ConstructionSteps.push_back(step);
+    }
+    StepsVersion = StructureVersion;
+}
+
+std::size_t tObjectControls::ResumeAfterStructureChange(int position) {
+    RebuildConstructionSteps();
+    const auto next =
+        std::upper_bound(ConstructionSteps.begin(), ConstructionSteps.end(), position,
+                         [](int p, const tConstructionStep& step) { return p < step.Position; });
+    return static_cast<std::size_t>(next - ConstructionSteps.begin());
+}
+
+void tObjectControls::PrefetchStep(const tConstructionStep& step) const {
+    // Only the record the step writes: its inputs were, in the scenes measured, nearly always records just
+    // computed or the few free objects everything hangs on, and asking for them again cost more than it
+    // saved.
+    PrefetchSlotsForWriting(Objects[static_cast<std::size_t>(step.Target)]);
+}
+
+void tObjectControls::RunConstructionStep(tConstructionStep& step) {
+    if (StepUpdater) {
+        StepUpdater(Objects[static_cast<std::size_t>(step.Target)], step);
+        return;
+    }
+    // Copies into reused buffers: the updater may change the record while it holds the strings.
+    const tObjectData& object = Objects[static_cast<std::size_t>(step.Position)];
+    UpdateName = object.Name;
+    UpdateDescription = object.ConstructionDescription;
+    Updater(UpdateName, UpdateDescription);
+}
+
+void tObjectControls::UpdateConstructions() {
+    StepSmoothChanges();
+    if (!Updater && !StepUpdater) return;
+    if (StepsVersion != StructureVersion) RebuildConstructionSteps();
+    std::size_t i = 0;
+    // The updater is checked on every step because it may have been removed during the pass.
+    while (i < ConstructionSteps.size() && (Updater || StepUpdater)) {
+        if (i + kPrefetchDistance < ConstructionSteps.size())
+            PrefetchStep(ConstructionSteps[i + kPrefetchDistance]);
+        const int position = ConstructionSteps[i].Position;
+        RunConstructionStep(ConstructionSteps[i]);
+        // An updater that breaks the rules and changes the list's structure gets what a plain walk over the
+        // list would give: the rest of the list as it is now, from the next position on.
+        i = StepsVersion == StructureVersion ? i + 1 : ResumeAfterStructureChange(position);
     }
 }
