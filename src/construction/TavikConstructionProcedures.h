@@ -26,8 +26,8 @@ struct tConstructionProceduresCallbacks {
 
 class tConstructionProcedures {
   public:
-    // Connects itself to the store's update pass (SetConstructionUpdater) and disconnects on destruction;
-    // all references must outlive the engine.
+    // Connects itself to the store's update pass (SetConstructionStepUpdater) and disconnects on
+    // destruction; all references must outlive the engine.
     tConstructionProcedures(tObjectControls& objects, const tSelection& selection, const tLanguage& language,
                             tBugReport& bugReport, tConstructionProceduresCallbacks callbacks = {});
     ~tConstructionProcedures();
@@ -48,6 +48,8 @@ class tConstructionProcedures {
     tInvolvedObjectNames InvolvedObjectNames{};
 
   private:
+    // One construction of the store's pass, with its inputs and catalog row resolved once per structure.
+    void UpdateStep(tObjectData& target, tConstructionStep& step);
     // Runs the entry's routine on the record.
     void RunRoutine(tObjectData& object, const tConstructionCatalogEntry& entry);
     // Runs the routine of the object's stored description (the computation right after creation).

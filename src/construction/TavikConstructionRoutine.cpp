@@ -1,5 +1,5 @@
-// The per-recomputation access object of the family routines: input records resolved once through the
-// store's name index, own slots read and written in place.
+// The per-recomputation access object of the family routines: input records taken from the pass's resolved
+// positions or looked up once through the store's name index, own slots read and written in place.
 #include "TavikConstructionRoutine.h"
 
 #include "TavikCategories.h"
@@ -12,6 +12,10 @@ tConstructionKind tConstructionCall::Kind() const {
 const tObjectData* tConstructionCall::InputObject(int k) const {
     if (!IsValidSlotNumber(k)) return nullptr;
     const std::size_t index = SlotIndex(k);
+    if (Step != nullptr) {
+        const int32_t position = Step->Inputs[index];
+        return position < 0 ? nullptr : Records + position;
+    }
     const unsigned bit = 1u << index;
     if ((ResolvedInputs & bit) == 0) {
         const std::string& name = Object.InvolvedObjectNames[index];
@@ -27,19 +31,31 @@ tVector3f tConstructionCall::Input(int k, int slot) const {
     return input->Vectors[SlotIndex(slot)];
 }
 
+const tCategoryInfo* tConstructionCall::InputCategoryInfo(int k) const {
+    if (Step == nullptr || !IsValidSlotNumber(k)) return nullptr;
+    const int16_t category = Step->InputCategories[SlotIndex(k)];
+    return category < 0 ? nullptr : &AllCategoryInfos()[static_cast<std::size_t>(category)];
+}
+
+// In the pass the texts come from the category catalog: the same texts, but already in the cache, where
+// the record's copies would cost a trip to memory per input in large scenes.
 std::string_view tConstructionCall::InputCategory(int k) const {
     const tObjectData* input = InputObject(k);
-    return input == nullptr ? std::string_view{} : std::string_view{input->Category};
+    if (input == nullptr) return {};
+    const tCategoryInfo* info = InputCategoryInfo(k);
+    return info != nullptr ? info->Category : std::string_view{input->Category};
 }
 
 std::string_view tConstructionCall::InputShortCategory(int k) const {
     const tObjectData* input = InputObject(k);
-    return input == nullptr ? std::string_view{} : std::string_view{input->ShortCategory};
+    if (input == nullptr) return {};
+    const tCategoryInfo* info = InputCategoryInfo(k);
+    return info != nullptr ? info->ShortCategory : std::string_view{input->ShortCategory};
 }
 
 tVector3f tConstructionCall::InputCenter(int k) const {
     const tObjectData* input = InputObject(k);
-    return input == nullptr ? ZeroVector() : GetCenter(input->Category, input->Vectors);
+    return input == nullptr ? ZeroVector() : GetCenter(InputCategory(k), input->Vectors);
 }
 
 tVector3f tConstructionCall::Own(int slot) const {

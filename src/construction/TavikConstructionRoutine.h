@@ -7,7 +7,8 @@
 //    description it serves (TavikConstructionCatalogTable.cpp), which already list all descriptions with
 //    their inputs and result categories. A new description also needs a value in tConstructionKind
 //    (TavikConstructionKinds.h) at the same position as its row.
-// 2. Define the routine exactly once, in the family's own file(s).
+// 2. Define the routine exactly once, in the family's own file(s); TavikConstructionFamilies.h names the
+//    files of every family. Helpers shared inside a family go in a header of that family.
 // 3. Inside the routine, branch on call.Kind() (a tConstructionKind, one value per description). Read inputs
 //    with call.Input(k, slot) (entry k of the construction's involved names, 1-based), their categories with
 //    call.InputCategory(k) / call.InputShortCategory(k), the construction's own parameter slots with
@@ -15,15 +16,18 @@
 //    Report broken input combinations with call.Report(message, routineName).
 // 4. Creation from a selection needs nothing more: CreateConstruction finds the row by its creation type and
 //    input categories and then calls the row's routine once.
-// Nothing on this path may allocate: take the strings as references, use the store's index (FindObject),
-// never scan the object list.
+// Nothing on this path may allocate: take the strings as references, never scan the object list. In the
+// update pass the inputs arrive already resolved (the store's tConstructionStep); elsewhere they are looked
+// up through the store's name index.
 #pragma once
 
 #include "TavikBugReport.h"
+#include "TavikCategories.h"
 #include "TavikConstructionKinds.h"
 #include "TavikObjectsProcedures.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,13 +39,20 @@ struct tConstructionContext {
     tBugReport& BugReport;
 };
 
-// One recomputation of one construction. Lives only for the duration of the routine; it resolves each input
-// record at most once (through the store's name index) and forgets everything afterwards.
+// One recomputation of one construction. Lives only for the duration of the routine and forgets everything
+// afterwards.
 class tConstructionCall {
   public:
+    // Resolves each input record at most once, through the store's name index.
     tConstructionCall(tConstructionContext& context, tObjectData& object,
                       const tConstructionCatalogEntry& entry)
         : Context(context), Object(object), Entry(entry) {}
+    // The update pass's form: the inputs (and their categories) as the store resolved them in the step;
+    // `records` is the store's list.
+    tConstructionCall(tConstructionContext& context, tObjectData& object,
+                      const tConstructionCatalogEntry& entry, const tObjectData* records,
+                      const tConstructionStep& step)
+        : Context(context), Object(object), Entry(entry), Records(records), Step(&step) {}
 
     tConstructionKind Kind() const;
     const tConstructionCatalogEntry& CatalogEntry() const { return Entry; }
@@ -69,11 +80,17 @@ class tConstructionCall {
     void Report(const std::string& message, const std::string& routineName) const;
 
   private:
+    // The catalog entry of input k's category as the pass resolved it; nullptr outside the pass or the
+    // catalog.
+    const tCategoryInfo* InputCategoryInfo(int k) const;
+
     tConstructionContext& Context;
     tObjectData& Object;
     const tConstructionCatalogEntry& Entry;
-    mutable std::array<const tObjectData*, kSlotCount> Inputs{};
-    mutable unsigned ResolvedInputs = 0; // bit k-1: entry k looked up
+    const tObjectData* Records = nullptr;                        // resolved form only
+    const tConstructionStep* Step = nullptr;                     // resolved form only
+    mutable std::array<const tObjectData*, kSlotCount> Inputs{}; // looked-up form: found records
+    mutable unsigned ResolvedInputs = 0;                         // looked-up form: bit k-1, entry k done
 };
 
 // Every family routine has this signature.
