@@ -1,14 +1,19 @@
 // Declarations of every construction family routine. Each is referenced by the catalog rows of the
-// descriptions it serves and defined exactly once, in its family's own file (see TavikConstructionRoutine.h).
+// descriptions it serves (TavikConstructionCatalogTable.cpp) and defined exactly once, in the file named
+// above its group; how to add one is described in TavikConstructionRoutine.h.
 #pragma once
 
 #include "TavikConstructionRoutine.h"
 #include "TavikConstructionTolerances.h"
 
-// Points placed on objects.
+// Points placed on objects: TavikConstructionPointsOnObjects.cpp (the local frames of round objects in
+// TavikConstructionPointsOnObjects.h).
 void UpdateConstruction_PointOnObject(const tConstructionCall& call);
 
-// Objects through objects, centres, vector operations, parallels and perpendiculars.
+// Objects through objects, centres, vector operations, parallels and perpendiculars: the objects through
+// other objects in TavikConstructionThroughObjects.cpp (VectorByPoints … Text), centres and vector operations
+// in TavikConstructionCentresVectors.cpp (Center … CrossProduct), parallels and perpendiculars in
+// TavikConstructionParallels.cpp.
 void UpdateConstruction_VectorByPoints(const tConstructionCall& call);
 void UpdateConstruction_Line(const tConstructionCall& call);
 void UpdateConstruction_Segment(const tConstructionCall& call);
@@ -29,13 +34,20 @@ void UpdateConstruction_Parallel(const tConstructionCall& call);
 void UpdateConstruction_PerpendicularLine(const tConstructionCall& call);
 void UpdateConstruction_PerpendicularPlane(const tConstructionCall& call);
 
-// Translations and reflections.
+// Translations and reflections: TavikConstructionReflectionsTranslations.cpp, with the point maps in
+// TavikConstructionReflectionMaps.* and the slot roles of every category in
+// TavikConstructionReflectionSlots.*.
 void UpdateConstruction_Translation(const tConstructionCall& call);
 void UpdateConstruction_ReflectionAtPoint(const tConstructionCall& call);
 void UpdateConstruction_ReflectionAboutLine(const tConstructionCall& call);
 void UpdateConstruction_ReflectionAboutPlane(const tConstructionCall& call);
 
-// Intersections; one routine serves both roots "_1" and "_2".
+// Intersections; one routine serves both roots "_1" and "_2". Lines and segments with each other in
+// TavikConstructionIntersectionsLines.cpp, with planes and plane–plane in
+// TavikConstructionIntersectionsPlanes.cpp, with spheres, cylinders and cones in
+// TavikConstructionIntersectionsQuadrics.cpp, the circles (plane–sphere, sphere–sphere) in
+// TavikConstructionIntersectionsCircles.cpp; the working forms they share in TavikConstructionIntersections.h
+// and TavikConstructionIntersectionsForms.cpp.
 void UpdateConstruction_IntersectionLineLine(const tConstructionCall& call);
 void UpdateConstruction_IntersectionLineSegment(const tConstructionCall& call);
 void UpdateConstruction_IntersectionLinePlane(const tConstructionCall& call);
@@ -51,7 +63,11 @@ void UpdateConstruction_IntersectionPlanePlane(const tConstructionCall& call);
 void UpdateConstruction_IntersectionPlaneSphere(const tConstructionCall& call);
 void UpdateConstruction_IntersectionSphereSphere(const tConstructionCall& call);
 
-// Distances.
+// Distances: directly computed ones (points, vectors, segments, spheres) in
+// TavikConstructionDistancesDirect.cpp, those between lines, segments and cylinders in
+// TavikConstructionDistancesLines.cpp, those with planes in TavikConstructionDistancesPlanes.cpp; how inputs
+// are read in TavikConstructionDistancesInputs.*, the shared steps (feet, systems, writing the result) in
+// TavikConstructionDistancesSteps.*.
 void UpdateCalculation_DistanceVector(const tConstructionCall& call);
 void UpdateCalculation_DistanceSegment(const tConstructionCall& call);
 void UpdateCalculation_DistancePointPoint(const tConstructionCall& call);
@@ -76,7 +92,9 @@ void UpdateCalculation_DistanceSphereSphere(const tConstructionCall& call);
 void UpdateCalculation_DistanceSphereCylinder(const tConstructionCall& call);
 void UpdateCalculation_DistanceCylinderCylinder(const tConstructionCall& call);
 
-// Dot product and angles.
+// Dot product (TavikConstructionDotProduct.cpp) and angles: between directions in
+// TavikConstructionAnglesDirections.cpp, with planes in TavikConstructionAnglesPlanes.cpp, the shared rules
+// in TavikConstructionAnglesSteps.*.
 void UpdateCalculation_DotProduct(const tConstructionCall& call);
 void UpdateCalculation_AngleVectorVector(const tConstructionCall& call);
 void UpdateCalculation_AngleVectorLine(const tConstructionCall& call);
