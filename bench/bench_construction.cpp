@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -106,27 +107,25 @@ void BM_UpdateConstructionsPass(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateConstructionsPass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// The floor under the pass: the same scene walked by the store with an updater that only finds the
-// construction and its inputs through the name index, computing nothing. What the pass costs beyond this is
-// the engine's own work.
-void BM_LookupFloor(benchmark::State& state) {
+// The floor under the pass: the same scene walked by the store with an updater that reads every input's
+// first slot and writes the construction's, computing nothing. What the pass costs beyond this is the
+// routines' arithmetic; how this grows with the scene is the memory traffic of the records.
+void BM_MemoryFloor(benchmark::State& state) {
     const int constructions = static_cast<int>(state.range(0));
     tChainScene scene(constructions);
     tObjectControls& store = scene.Store();
-    long found = 0;
-    store.SetConstructionUpdater([&store, &found](const std::string& name, const std::string&) {
-        const tObjectData* object = store.FindObject(name);
-        for (const std::string& input : object->InvolvedObjectNames) {
-            if (input.empty()) break;
-            found += store.FindObject(input) != nullptr;
-        }
+    const std::vector<tObjectData>& records = store.GetObjects();
+    store.SetConstructionStepUpdater([&records](tObjectData& self, tConstructionStep& step) {
+        tVector3f sum{0, 0, 0};
+        for (const int32_t input : step.Inputs)
+            if (input >= 0) sum.x += records[static_cast<std::size_t>(input)].Vectors[0].x;
+        self.Vectors[9] = sum; // an unused slot, so that the scene stays as it is
     });
     for (auto _ : state) store.UpdateConstructions();
-    benchmark::DoNotOptimize(found);
     state.counters["ns_per_construction"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * constructions,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LookupFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemoryFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
