@@ -30,8 +30,9 @@ struct tObjectControlsCallbacks {
     std::function<void()> RequestEquationRedraw;
 };
 
-// Recomputes one construction (the construction engine's UpdateObjectConstruction). It may write slots
-// through SetVector but must not create, delete or rename objects during the pass.
+// Recomputes one construction, given the name and description of its record (as the construction engine's
+// UpdateObjectConstruction does). It may write slots through SetVector but must not create, delete or rename
+// objects or change descriptions or involved names during the pass.
 using tConstructionUpdater = std::function<void(const std::string& name, const std::string& description)>;
 
 // One construction of the update pass with everything its name lookups would find, resolved once whenever
@@ -54,8 +55,9 @@ struct tConstructionStep {
     int32_t Tag = -1;
 };
 
-// The updater of the fast pass: recomputes the target record of the step. The descriptions to honour are
-// the construction's (at step.Position) and the target's. Same rules as tConstructionUpdater.
+// The updater of the pass without lookups (the construction engine's): recomputes the target record of the
+// step, reading its inputs at the step's positions of GetObjects(). The descriptions to honour are the
+// construction's (at step.Position) and the target's. Same rules as tConstructionUpdater.
 using tConstructionStepUpdater = std::function<void(tObjectData& target, tConstructionStep& step)>;
 
 class tObjectControls {
