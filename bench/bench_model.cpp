@@ -35,14 +35,14 @@ void CountPerObject(benchmark::State& state, int n) {
         static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Every name of the scene in a scattered order, so that large scenes really leave the caches.
-void BM_NameLookup(benchmark::State& state) {
+// Looks up `count` names of the scene, spread over it, over and over; every one must be found.
+void LookUpNames(benchmark::State& state, int count) {
     tRandomGenerator rng(1);
     const int n = static_cast<int>(state.range(0));
     auto store = MakeScene(rng, n);
     std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) names.push_back("Object " + std::to_string((int64_t{i} * 7919) % n));
+    names.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) names.push_back("Object " + std::to_string((int64_t{i} * 7919) % n));
     std::size_t k = 0;
     long found = 0;
     for (auto _ : state) {
@@ -51,6 +51,18 @@ void BM_NameLookup(benchmark::State& state) {
     }
     if (found != state.iterations()) state.SkipWithError("a name of the scene was not found");
     state.SetItemsProcessed(state.iterations());
+}
+
+// The usual case: the same few names again and again (the selection, the object under the mouse). The
+// work per lookup stays the same at any scene size.
+void BM_NameLookup(benchmark::State& state) {
+    LookUpNames(state, 1024);
+}
+
+// Every name of the scene in a scattered order: in large scenes each lookup waits for memory twice (the
+// index slot, then the record's name), so this one grows with the scene although the work does not.
+void BM_NameLookupAcrossScene(benchmark::State& state) {
+    LookUpNames(state, static_cast<int>(state.range(0)));
 }
 
 // Stands in for the construction engine the way it works: the store hands over the record and the
@@ -119,6 +131,7 @@ void BM_UpdatePassOnly(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_NameLookup)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_NameLookupAcrossScene)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_UpdateConstructions)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateConstructionsByName)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdatePassOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
