@@ -2,6 +2,7 @@
 // (NaN, infinities, huge, tiny and whole numbers), constructions of the catalog descriptions bound to objects
 // of the input's category or of any other, constructions of constructions, creation from random
 // selections, and update passes in between changed slots. Nothing may crash, hang or trip a sanitizer.
+#include "TavikConstructionCatalog.h"
 #include "TavikConstructionProcedures.h"
 
 #include <array>
@@ -74,37 +75,6 @@ constexpr std::array<const char*, 35> kCategories{
     "line:point_vector", // a broken project file: the short category still reads LINE
     "PLANE:BROKEN",
     "SPHERE",
-};
-
-constexpr std::array<const char*, 28> kTypes{
-    "POINT",
-    "VECTOR",
-    "LINE",
-    "SEGMENT",
-    "PLANE",
-    "TRIANGLE",
-    "QUADRANGLE",
-    "SPHERE",
-    "CYLINDER",
-    "CIRCLE",
-    "TEXT",
-    "CENTER",
-    "NORM_VECTOR",
-    "SCALE_VECTOR",
-    "APEX",
-    "VECTORADDITION",
-    "CROSSPRODUCT",
-    "PARALLEL",
-    "PERPENDICULAR_LINE",
-    "PERPENDICULAR_PLANE",
-    "TRANSLATION",
-    "REFLECTION_AT_POINT",
-    "REFLECTION_ABOUT_LINE",
-    "REFLECTION_ABOUT_PLANE",
-    "INTERSECTION",
-    "DISTANCE",
-    "DOTPRODUCT",
-    "ANGLE",
 };
 
 Single Value(tInput& in) {
@@ -206,7 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t selected = in.Below(5);
         for (size_t j = 0; j < selected; ++j)
             selection.ToggleObjectNameSelected(names[in.Below(names.size())]);
-        engine.CreateConstruction(kTypes[in.Below(kTypes.size())]);
+        engine.CreateConstruction(std::string(
+            ConstructionTypeName(static_cast<tConstructionType>(in.Below(kConstructionTypeCount)))));
         objects.UpdateConstructions();
     }
     return 0;
