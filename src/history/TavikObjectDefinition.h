@@ -14,7 +14,8 @@
 
 // Bit k − 1 set: slot k holds something the user defined. That is every slot of a free object, the editable
 // parameters of a point placed on an object, and every slot of a construction the engine does not know (the
-// pass leaves those alone); the other slots of a construction are results that every pass writes anew.
+// pass leaves those alone). The other slots of a construction belong to the engine: it writes its results
+// there on every pass, and no command lets the user write them.
 using tSlotMask = uint16_t;
 tSlotMask DefinitionSlots(const tObjectData& record);
 
