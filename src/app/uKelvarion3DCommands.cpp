@@ -71,10 +71,12 @@ void TFormKelvarion3D::ClearSelectionAndFileName() {
 
 void TFormKelvarion3D::NewProject() {
     if (!Created || !ConfirmDiscardChanges()) return;
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     ClearSelectionAndFileName();
     // The objects stay, but they belong to no file any more: only later edits count as changes.
+    SettleGlides();
     App.ResetChangeBaseline();
+    ResetUndoHistory();
 }
 
 bool TFormKelvarion3D::LoadProjectFile(const QString& FileName) {
@@ -96,7 +98,7 @@ bool TFormKelvarion3D::LoadProjectFile(const QString& FileName) {
 
 void TFormKelvarion3D::OpenProject() {
     if (!Created || !ConfirmDiscardChanges()) return;
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     const QString fileName = Options.Dialogs.GetOpenFileName();
     if (!fileName.isEmpty() && !LoadProjectFile(fileName)) return;
     // Also after a cancelled dialog.
@@ -105,11 +107,12 @@ void TFormKelvarion3D::OpenProject() {
     UpdateObjectList();
     PrintEquationInImage();
     RegenerateGridTextures();
+    if (!fileName.isEmpty()) ResetUndoHistory();
 }
 
 void TFormKelvarion3D::LoadExample(const std::string& ResourceName) {
     if (!Created || !ConfirmDiscardChanges()) return;
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     ClearSelectionAndFileName();
     tDiskProcedures disk(App.Objects(), App.Scene(), App.Camera());
     if (!disk.LoadExampleProject(ResourceName)) {
@@ -123,9 +126,11 @@ void TFormKelvarion3D::LoadExample(const std::string& ResourceName) {
     UpdateObjectList();
     // The example's plane width and axis labels may differ from the scene before.
     RegenerateGridTextures();
+    ResetUndoHistory();
 }
 
 bool TFormKelvarion3D::SaveProjectTo(const QString& FileName) {
+    SettleGlides();
     tDiskProcedures disk(App.Objects(), App.Scene(), App.Camera());
     if (!disk.SaveProject(FileName.toStdString())) {
         ShowMessage(QString::fromStdString(disk.GetErrorMessage()));
@@ -169,8 +174,9 @@ void TFormKelvarion3D::SaveScreenshot() {
 
 void TFormKelvarion3D::DeleteObject() {
     if (!Created || App.Selection().GetSelectedNamesCounter() != 1) return;
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     App.Objects().DeleteObject(App.Selection().GetFirstObjectName());
+    CloseUndoStep();
     UpdateObjectControlButtonsAndDialogs();
     UpdateObjectList();
     PrintEquationInImage();
