@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,6 +24,8 @@ constexpr tSceneControl kAllControls[] = {tSceneControl::PointWidth,    tSceneCo
 
 // Rows of the axes box's list are tall enough for a finger.
 constexpr int kAxesListRowHeight = 50;
+// A drag that rests this long gets its textures repainted.
+constexpr int kDragRestMilliseconds = 150;
 
 QLabel* GroupLabel(const QString& Name, const QString& Text, QWidget* Parent) {
     auto* label = new QLabel(Text, Parent);
@@ -50,6 +53,10 @@ TPopupDialogScene::TPopupDialogScene(tScene& Scene, tCamera& Camera, const tLang
                                      QWidget* Parent)
     : QWidget(Parent), Scene(Scene), Camera(Camera) {
     setObjectName(QStringLiteral("PopupDialogScene"));
+    TextureTimer = new QTimer(this);
+    TextureTimer->setSingleShot(true);
+    TextureTimer->setInterval(kDragRestMilliseconds);
+    connect(TextureTimer, &QTimer::timeout, this, [this] { RegeneratePendingTextures(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
@@ -88,6 +95,7 @@ TPopupDialogScene::TPopupDialogScene(tScene& Scene, tCamera& Camera, const tLang
         s->setRange(range.Min, range.Max);
         connect(s, &QSlider::valueChanged, this,
                 [this, which](int position) { SceneControlChange(which, position); });
+        connect(s, &QSlider::sliderReleased, this, [this] { RegeneratePendingTextures(); });
         return s;
     };
     auto combo = [this](const char* name, tSceneControl which, std::initializer_list<QString> items) {
@@ -168,6 +176,8 @@ void TPopupDialogScene::ShowPosition(tSceneControl Which) {
 }
 
 void TPopupDialogScene::FillScenePanel() {
+    PlaneGridsPending = AxesTexturePending = false;
+    TextureTimer->stop();
     for (tSceneControl which : kAllControls) ShowPosition(which);
     // What the handlers would derive, taken from the stored values themselves.
     Scene.RecomputeSizesFromPointWidth();
@@ -192,10 +202,21 @@ void TPopupDialogScene::showEvent(QShowEvent* Event) {
 
 void TPopupDialogScene::SceneControlChange(tSceneControl Control, int Position) {
     const tSceneControlEffect effect = ApplySceneControl(Control, Position, Scene, Camera);
-    if (effect.PlaneGridTextures && Callbacks.RegeneratePlaneGridTextures)
-        Callbacks.RegeneratePlaneGridTextures();
-    if (effect.AxesTexture && Callbacks.RegenerateAxesTexture) Callbacks.RegenerateAxesTexture();
+    PlaneGridsPending = PlaneGridsPending || effect.PlaneGridTextures;
+    AxesTexturePending = AxesTexturePending || effect.AxesTexture;
+    const auto* slider = qobject_cast<const QSlider*>(this->Control(Control));
+    if (slider != nullptr && slider->isSliderDown())
+        TextureTimer->start();
+    else
+        RegeneratePendingTextures();
     Changed();
+}
+
+void TPopupDialogScene::RegeneratePendingTextures() {
+    TextureTimer->stop();
+    if (PlaneGridsPending && Callbacks.RegeneratePlaneGridTextures) Callbacks.RegeneratePlaneGridTextures();
+    if (AxesTexturePending && Callbacks.RegenerateAxesTexture) Callbacks.RegenerateAxesTexture();
+    PlaneGridsPending = AxesTexturePending = false;
 }
 
 void TPopupDialogScene::SetBackground(const tVector4f& Color) {

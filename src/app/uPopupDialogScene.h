@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QTimer;
 class tLanguage;
 class tSpectrumImage;
 
@@ -51,6 +52,8 @@ class TPopupDialogScene : public QWidget {
     void ImageBackgroundColorSpectrumPick(tRGB8 Color);
     void ButtonMoreBackgroundColorsClick();
     void SceneControlChange(tSceneControl Control, int Position);
+    // Repaints the textures a drag has left for later.
+    void RegeneratePendingTextures();
 
     tSpectrumImage* ImageBackgroundColorSpectrum = nullptr;
     QPushButton* ButtonMoreBackgroundColors = nullptr;
@@ -80,4 +83,9 @@ class TPopupDialogScene : public QWidget {
 
     tScene& Scene;
     tCamera& Camera;
+    // While a slider is held down, repainting the 2048-pixel grid textures at every step would stall the
+    // drag; they are repainted when the drag rests or ends.
+    QTimer* TextureTimer = nullptr;
+    bool PlaneGridsPending = false;
+    bool AxesTexturePending = false;
 };

@@ -102,6 +102,39 @@ TEST_F(ScenePanelTest, EveryControlChangesItsSettingAndMarksTheProjectChanged) {
     }
 }
 
+TEST_F(ScenePanelTest, ADragRepaintsTheGridWhenItRestsOrEndsAndAKeyAtOnce) {
+    Start();
+    int planeGrids = 0, axesTextures = 0;
+    Panel().Callbacks.RegeneratePlaneGridTextures = [&] { ++planeGrids; };
+    Panel().Callbacks.RegenerateAxesTexture = [&] { ++axesTextures; };
+    QSlider& plane = *Panel().TrackBarLengthPlanes;
+    plane.setSliderDown(true);
+    for (int width : {90, 80, 70}) plane.setValue(width);
+    EXPECT_EQ(Scene().PlaneWidth, 70) << "the plane follows the drag at once";
+    EXPECT_EQ(planeGrids, 0);
+    plane.setSliderDown(false);
+    EXPECT_EQ(planeGrids, 1) << "released";
+
+    plane.setFocus();
+    QTest::keyClick(&plane, Qt::Key_Right);
+    EXPECT_EQ(Scene().PlaneWidth, 71);
+    EXPECT_EQ(planeGrids, 2);
+    Panel().TrackBarLengthLines->setValue(300);
+    EXPECT_EQ(axesTextures, 1);
+    EXPECT_EQ(planeGrids, 2);
+
+    // Waiting runs the event loop, which the offscreen platform's 3D view does not survive.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) GTEST_SKIP() << "no display";
+    plane.setSliderDown(true);
+    plane.setValue(60);
+    EXPECT_EQ(planeGrids, 2) << "not yet: the drag goes on";
+    // The machine may be busy: wait for the rest timer, but not for ever.
+    for (int i = 0; i < 100 && planeGrids < 3; ++i) QTest::qWait(50);
+    EXPECT_EQ(planeGrids, 3) << "the drag rested";
+    plane.setSliderDown(false);
+    EXPECT_EQ(planeGrids, 3) << "nothing left to repaint";
+}
+
 TEST_F(ScenePanelTest, FillingShowsValuesFromAFileWithoutChangingThem) {
     Start();
     // A project whose values lie beyond the sliders.
@@ -204,6 +237,8 @@ TEST_F(ScenePanelTest, PickingTheSpectrumSetsAnOpaqueBackground) {
 
 TEST_F(ScenePanelTest, ATouchHeldBeyondTheSpectrumKeepsTheEdgeColour) {
     Start();
+    // Touches travel through the event loop, which the offscreen platform's 3D view does not survive.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) GTEST_SKIP() << "no display";
     window->SpeedButtonSettings->click();
     tSpectrumImage& spectrum = *Panel().ImageBackgroundColorSpectrum;
     QPointingDevice* touchScreen = QTest::createTouchDevice();
