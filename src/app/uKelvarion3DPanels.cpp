@@ -49,7 +49,6 @@ void TFormKelvarion3D::CreateSettingsPanels() {
     ToggleSwitchDarkMode->setAccessibleName(QStringLiteral("Dark Mode"));
     SpeedButtonCloseSceneProperties->setAccessibleName(QStringLiteral("Schließen"));
     SpeedButtonCloseObjectProperties->setAccessibleName(QStringLiteral("Schließen"));
-    PlaceViewOverlays();
 }
 
 void TFormKelvarion3D::DestroySettingsPanels() {

@@ -37,8 +37,8 @@ void TFormKelvarion3D::PlaceViewOverlays() {
     PanelSceneProperties->move(10, 10);
     PanelObjectProperties->adjustSize();
     // Over the equation, its bottom edge on the top of the equation panel's button bar.
-    PanelObjectProperties->move(PanelEquation->x(), equationTop + PanelEquationProperties->y() -
-                                                        PanelObjectProperties->height());
+    PanelObjectProperties->move(PanelEquation->x(),
+                                equationTop + PanelEquationProperties->y() - PanelObjectProperties->height());
     for (QWidget* overlay : {PanelZoomControls, PanelEquation, PanelSceneProperties, PanelObjectProperties})
         overlay->raise();
 }
