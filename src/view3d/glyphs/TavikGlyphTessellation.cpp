@@ -64,7 +64,7 @@ std::vector<tGlyphPoint> TriangulateContours(const std::vector<std::vector<tGlyp
     gluTessEndPolygon(tess);
     gluDeleteTess(tess);
     if (t.Failed) return {};
-    std::vector<tGlyphPoint>& tri = t.Triangles;
+    std::vector<tGlyphPoint> tri = std::move(t.Triangles);
     tri.resize(tri.size() - tri.size() % 3);
     // The tessellator's winding follows the normal, but say it once here rather than rely on it.
     for (size_t i = 0; i + 2 < tri.size(); i += 3) {
@@ -72,5 +72,5 @@ std::vector<tGlyphPoint> TriangulateContours(const std::vector<std::vector<tGlyp
                             (tri[i + 2].x - tri[i].x) * (tri[i + 1].y - tri[i].y);
         if (area < 0) std::swap(tri[i + 1], tri[i + 2]);
     }
-    return std::move(tri);
+    return tri;
 }
