@@ -21,6 +21,9 @@ tVector4f Rgba(Single r, Single g, Single b, Single a) {
 // Placed meshes that cover more pixels than this are drawn on their own with the rasteriser's culling:
 // in a run each instance's dropped faces are rasterised before the fragment shader discards them.
 constexpr Single kLargeInstancePixels = 48;
+// Round meshes thinner than this many pixels, and no longer than the second figure, take their coarse twin.
+constexpr Single kCoarsePixels = 8;
+constexpr Single kCoarseLengthPixels = 160;
 
 } // namespace
 
@@ -85,6 +88,13 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
                                   const tBoundingSphere& Bounds, tCommandList& Out) {
     const tDeviceMesh* mesh =
         Item.Kind == tDrawItemKind::Mesh ? Meshes[static_cast<size_t>(Item.Mesh)].get() : GeneratedMesh(Item);
+    if (Item.Kind == tDrawItemKind::Mesh && CoarseMeshes[size_t(Item.Mesh)] && Bounds.Radius > 0) {
+        // Thickness across the axis (the sphere's diameter) in pixels, seen at the distance of the middle.
+        const Single across = Item.Mesh == tStockMesh::Sphere ? 2 * std::fabs(Item.Scale.x)
+                                                              : 2 * std::max(std::fabs(Item.Scale.x), std::fabs(Item.Scale.y));
+        const Single pixels = PixelSizeOf({Bounds.Centre, across / 2});
+        if (pixels < kCoarsePixels && PixelSizeOf(Bounds) < kCoarseLengthPixels) mesh = CoarseMeshes[size_t(Item.Mesh)].get();
+    }
     if (!mesh) return;
     const tGLTexture* texture = SelectTexture(Item.Texture);
     const tFillMode fill = Item.Material.solid || Item.ForceSolid ? tFillMode::Solid : tFillMode::Wireframe;

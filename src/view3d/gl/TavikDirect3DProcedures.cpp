@@ -49,6 +49,7 @@ void tDirect3DDisplay::ReleaseResources() {
     Texture_GridAxes.reset();
     GeneratedMeshes.Clear();
     for (auto& m : Meshes) m.reset();
+    for (auto& m : CoarseMeshes) m.reset();
     Text.reset();
     Device.Release();
     Initialized = false;
@@ -64,6 +65,9 @@ int tDirect3DDisplay::InitDirect3D(int Width, int Height) {
         // The normals are computed once here; a failure is recorded, never asked about.
         if (!ComputeMeshNormals(mesh)) ReportRenderProblem("Fehler beim Berechnen der Normalenvektoren");
         Meshes[size_t(k)] = std::make_unique<tDeviceMesh>(Device, mesh);
+        const tMesh coarse = CreateCoarseStockMesh(static_cast<tStockMesh>(k));
+        if (coarse.Vertices.size() < mesh.Vertices.size())
+            CoarseMeshes[size_t(k)] = std::make_unique<tDeviceMesh>(Device, coarse);
     }
     Texture_LabelVariable =
         std::make_unique<tGLTexture>(Device, VariableLabelBoxTexture(), tGLTexture::tSampling::Mipmapped);

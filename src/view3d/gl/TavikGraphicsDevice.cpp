@@ -515,19 +515,19 @@ void tGraphicsDevice::DrawMeshInstances(const tDeviceMesh& Mesh, const tMeshInst
         // Records go one after the other into a buffer that is renewed when full, so that the driver
         // never waits for draws still reading earlier ones.
         size_t offset = (InstanceUsed + size_t(InstanceAlignment) - 1) / size_t(InstanceAlignment) * size_t(InstanceAlignment);
+        // The bound range always spans the whole record array the shader declares.
+        const size_t block = size_t(MaxInstancesPerDraw) * sizeof(tMeshInstance);
         glBindBuffer(GL_UNIFORM_BUFFER, InstanceBuffer);
-        if (offset + bytes > InstanceCapacity) {
-            InstanceCapacity = std::max<size_t>(InstanceCapacity, size_t(1) << 20);
+        if (offset + block > InstanceCapacity) {
+            InstanceCapacity = std::max<size_t>({InstanceCapacity, size_t(1) << 20, 2 * block});
             glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(InstanceCapacity), nullptr, GL_STREAM_DRAW);
             offset = 0;
             ++GLCalls;
         }
         glBufferSubData(GL_UNIFORM_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
                         Instances + done);
-        // The block always spans a whole record array, as the shader declares it.
-        const size_t span = std::min(size_t(MaxInstancesPerDraw) * sizeof(tMeshInstance), InstanceCapacity - offset);
         glBindBufferRange(GL_UNIFORM_BUFFER, 0, InstanceBuffer, static_cast<GLintptr>(offset),
-                          static_cast<GLsizeiptr>(span));
+                          static_cast<GLsizeiptr>(block));
         InstanceUsed = offset + bytes;
         GLCalls += 3;
         // A lone instance is culled by the rasteriser; in a run each instance drops its own winding.
