@@ -70,7 +70,7 @@ std::unique_ptr<tProjectSession> MixedProject() {
 
 void BM_UndoCascadeDeleteOf1000Objects(benchmark::State& state) {
     auto session = CascadeProject();
-    tUndoHistory history(session->Objects, session->Scene);
+    tUndoHistory history(session->Objects, session->Scene, session->Camera);
     session->Objects.DeleteObject("P");
     history.CloseStep();
     state.counters["deleted"] = double(1002 - session->Objects.GetObjectsCount());
@@ -87,7 +87,7 @@ BENCHMARK(BM_UndoCascadeDeleteOf1000Objects)->UseManualTime()->Unit(benchmark::k
 
 void BM_RecordCascadeDeleteOf1000Objects(benchmark::State& state) {
     auto session = CascadeProject();
-    tUndoHistory history(session->Objects, session->Scene);
+    tUndoHistory history(session->Objects, session->Scene, session->Camera);
     for (auto _ : state) {
         state.PauseTiming();
         history.Reset();
@@ -104,7 +104,7 @@ BENCHMARK(BM_RecordCascadeDeleteOf1000Objects)->Unit(benchmark::kMillisecond);
 // One number of one object changed: what the step keeps, and what recording it costs.
 void BM_StepOfOneChangeIn1000Objects(benchmark::State& state) {
     auto session = MixedProject();
-    tUndoHistory history(session->Objects, session->Scene);
+    tUndoHistory history(session->Objects, session->Scene, session->Camera);
     std::string name;
     for (std::size_t i = 500; name.empty(); ++i)
         if (!session->Objects.GetObjects()[i].IsConstruction) name = session->Objects.GetObjects()[i].Name;
@@ -124,7 +124,7 @@ BENCHMARK(BM_StepOfOneChangeIn1000Objects)->Unit(benchmark::kMicrosecond);
 // A change of the scene settings: no object is kept.
 void BM_StepOfTheSceneSettingsIn1000Objects(benchmark::State& state) {
     auto session = MixedProject();
-    tUndoHistory history(session->Objects, session->Scene);
+    tUndoHistory history(session->Objects, session->Scene, session->Camera);
     int width = 100;
     for (auto _ : state) {
         session->Scene.PlaneWidth = ++width;
@@ -137,7 +137,7 @@ BENCHMARK(BM_StepOfTheSceneSettingsIn1000Objects)->Unit(benchmark::kMicrosecond)
 // The idle loop's question, asked once per frame while the window is busy.
 void BM_IdleCheckOf1000UnchangedObjects(benchmark::State& state) {
     auto session = MixedProject();
-    tUndoHistory history(session->Objects, session->Scene);
+    tUndoHistory history(session->Objects, session->Scene, session->Camera);
     for (auto _ : state) benchmark::DoNotOptimize(history.HasPendingChange());
 }
 BENCHMARK(BM_IdleCheckOf1000UnchangedObjects)->Unit(benchmark::kMicrosecond);

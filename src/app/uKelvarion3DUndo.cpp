@@ -7,6 +7,7 @@
 #include "TavikPanelButtons.h"
 #include "uPopupDialogEditFloat.h"
 
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -55,7 +56,7 @@ void TFormKelvarion3D::BuildUndoMenuItems() {
 }
 
 void TFormKelvarion3D::WireUndoAndPopupCommits() {
-    History = std::make_unique<tUndoHistory>(App.Objects(), App.Scene());
+    History = std::make_unique<tUndoHistory>(App.Objects(), App.Scene(), App.Camera());
     UpdateUndoMenuItems();
 
     // A committed number is one step of its own.
@@ -100,6 +101,9 @@ void TFormKelvarion3D::UpdateUndoMenuItems() {
 bool TFormKelvarion3D::InteractionInProgress() const {
     if (QGuiApplication::mouseButtons() != Qt::NoButton || TouchInProgress) return true;
     if (QApplication::activeModalWidget() != nullptr) return true;
+    // A slider held down, in a panel of the window or in one of its dialogs.
+    for (const QAbstractSlider* slider : findChildren<QAbstractSlider*>())
+        if (slider->isSliderDown()) return true;
     // Previews of the popup are no change until they are committed.
     return PopupDialogEditFloat != nullptr && PopupDialogEditFloat->isVisible();
 }
@@ -145,7 +149,7 @@ void TFormKelvarion3D::RunHistoryCommand(bool Forward) {
     if (!Created || History == nullptr) return;
     // The popup's edit is finished first: committed, so that undo takes it back, or cancelled.
     if (PopupDialogEditFloat != nullptr) PopupDialogEditFloat->CommitOrCancel();
-    const tSceneSettings sceneBefore = CaptureSceneSettings(App.Scene());
+    const tSceneSettings sceneBefore = CaptureSceneSettings(App.Scene(), App.Camera());
     const bool done = Forward ? History->Redo() : History->Undo();
     UpdateUndoMenuItems();
     if (!done) return;
@@ -157,7 +161,7 @@ void TFormKelvarion3D::RunHistoryCommand(bool Forward) {
     for (const std::string& name : selected)
         if (App.Objects().ObjectExists(name)) selection.ToggleObjectNameSelected(name);
 
-    if (!SameSceneSettings(sceneBefore, CaptureSceneSettings(App.Scene()))) {
+    if (!SameSceneSettings(sceneBefore, CaptureSceneSettings(App.Scene(), App.Camera()))) {
         SyncSceneButtons();
         if (Extensions.FillScenePanel) Extensions.FillScenePanel();
         RegenerateGridTextures();

@@ -3,7 +3,7 @@
 
 #include "TavikBitwise.h"
 
-tSceneSettings CaptureSceneSettings(const tScene& Scene) {
+tSceneSettings CaptureSceneSettings(const tScene& Scene, const tCamera& Camera) {
     tSceneSettings s;
     s.PrismHeight = Scene.PrismHeight;
     s.PointWidth = Scene.PointWidth;
@@ -23,10 +23,11 @@ tSceneSettings CaptureSceneSettings(const tScene& Scene) {
     s.LightSpecular = Scene.GetSpecularLight();
     s.LightRange = Scene.GetLightRange();
     s.LightAttenuation = Scene.GetLightAttenuation();
+    s.ViewAngle = Camera.ViewAngle;
     return s;
 }
 
-void ApplySceneSettings(const tSceneSettings& s, tScene& Scene) {
+void ApplySceneSettings(const tSceneSettings& s, tScene& Scene, tCamera& Camera) {
     Scene.PrismHeight = s.PrismHeight;
     Scene.PointWidth = s.PointWidth;
     Scene.LineWidth = s.LineWidth;
@@ -48,6 +49,7 @@ void ApplySceneSettings(const tSceneSettings& s, tScene& Scene) {
         Scene.SetLightAttenuation(k, k == 0   ? s.LightAttenuation.x
                                      : k == 1 ? s.LightAttenuation.y
                                               : s.LightAttenuation.z);
+    Camera.ViewAngle = s.ViewAngle;
 }
 
 bool SameSceneSettings(const tSceneSettings& a, const tSceneSettings& b) {
@@ -59,5 +61,5 @@ bool SameSceneSettings(const tSceneSettings& a, const tSceneSettings& b) {
            a.AxesDescription == b.AxesDescription && SameBits(a.BGColor, b.BGColor) &&
            SameBits(a.LightAmbient, b.LightAmbient) && SameBits(a.LightDiffuse, b.LightDiffuse) &&
            SameBits(a.LightSpecular, b.LightSpecular) && a.LightRange == b.LightRange &&
-           SameBits(a.LightAttenuation, b.LightAttenuation);
+           SameBits(a.LightAttenuation, b.LightAttenuation) && a.ViewAngle == b.ViewAngle;
 }

@@ -1,6 +1,7 @@
 // Every value of the scene that a project holds or the settings panel sets, as one comparable record.
 #pragma once
 
+#include "TavikCameraProcedures.h"
 #include "TavikSceneProcedures.h"
 
 struct tSceneSettings {
@@ -14,9 +15,11 @@ struct tSceneSettings {
     tVector4f BGColor{}, LightAmbient{}, LightDiffuse{}, LightSpecular{};
     int32_t LightRange = 0;
     tVector3f LightAttenuation{};
+    // The camera's opening angle, which the settings panel sets; where the camera stands is no setting.
+    int32_t ViewAngle = 0;
 };
 
-tSceneSettings CaptureSceneSettings(const tScene& Scene);
-void ApplySceneSettings(const tSceneSettings& Settings, tScene& Scene);
+tSceneSettings CaptureSceneSettings(const tScene& Scene, const tCamera& Camera);
+void ApplySceneSettings(const tSceneSettings& Settings, tScene& Scene, tCamera& Camera);
 // Bit for bit, so that a NaN equals itself and −0 differs from 0 (as they differ in a saved file).
 bool SameSceneSettings(const tSceneSettings& a, const tSceneSettings& b);

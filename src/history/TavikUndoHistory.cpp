@@ -15,7 +15,8 @@ std::size_t StepSize(const tUndoStep& step) {
 
 } // namespace
 
-tUndoHistory::tUndoHistory(tObjectControls& Objects, tScene& Scene) : Objects(Objects), Scene(Scene) {
+tUndoHistory::tUndoHistory(tObjectControls& Objects, tScene& Scene, tCamera& Camera)
+    : Objects(Objects), Scene(Scene), Camera(Camera) {
     Reset();
 }
 
@@ -37,11 +38,11 @@ void tUndoHistory::Reset() {
         Recorded.push_back(SettledRecord(object, glides));
         RecordedSlots.push_back(DefinitionSlots(object));
     }
-    RecordedScene = CaptureSceneSettings(Scene);
+    RecordedScene = CaptureSceneSettings(Scene, Camera);
 }
 
 bool tUndoHistory::HasPendingChange() const {
-    if (!SameSceneSettings(RecordedScene, CaptureSceneSettings(Scene))) return true;
+    if (!SameSceneSettings(RecordedScene, CaptureSceneSettings(Scene, Camera))) return true;
     const std::vector<tObjectData>& live = Objects.GetObjects();
     if (live.size() != Recorded.size()) return true;
     const tGlideTargets glides(Objects.GetPendingSmoothChanges());
@@ -52,7 +53,7 @@ bool tUndoHistory::HasPendingChange() const {
 
 bool tUndoHistory::CloseStep() {
     tUndoStep step;
-    const tSceneSettings scene = CaptureSceneSettings(Scene);
+    const tSceneSettings scene = CaptureSceneSettings(Scene, Camera);
     step.SceneChanged = !SameSceneSettings(RecordedScene, scene);
     step.SceneBefore = RecordedScene;
     step.SceneAfter = scene;
@@ -105,7 +106,7 @@ bool tUndoHistory::Apply(const tUndoStep& Step, bool Forward) {
     }
     if (Step.SceneChanged) {
         RecordedScene = Forward ? Step.SceneAfter : Step.SceneBefore;
-        ApplySceneSettings(RecordedScene, Scene);
+        ApplySceneSettings(RecordedScene, Scene, Camera);
     }
     // Results of constructions follow their restored inputs, found again by name.
     Objects.UpdateConstructions();

@@ -21,16 +21,17 @@ struct tUndoStep {
 
 // What a project is made of for the history: the objects in store order with their definitions (names,
 // categories, descriptions, involved names, the slots the user defines, bounds, materials, textures, flags,
-// special descriptions) and the scene settings. Results of constructions are not part of it: every update
+// special descriptions), the scene settings and the camera's opening angle. Results of constructions are not part of it: every update
 // pass derives them again. A slot that is still gliding counts with its target, so a glide is recorded once,
-// when it starts, and a whole glide is undone at once. Selection and camera are no changes.
+// when it starts, and a whole glide is undone at once. The selection and where the camera looks are no
+// changes.
 class tUndoHistory {
   public:
     static constexpr std::size_t kDefaultMaxSteps = 1000;
     static constexpr std::size_t kDefaultMaxBytes = std::size_t{256} << 20;
 
-    // Starts from the project as it is now. Store and scene must outlive the history.
-    tUndoHistory(tObjectControls& Objects, tScene& Scene);
+    // Starts from the project as it is now. Store, scene and camera must outlive the history.
+    tUndoHistory(tObjectControls& Objects, tScene& Scene, tCamera& Camera);
 
     // Beyond either limit the oldest steps are forgotten (the newest step is always kept).
     void SetLimits(std::size_t MaxSteps, std::size_t MaxBytes);
@@ -69,6 +70,7 @@ class tUndoHistory {
 
     tObjectControls& Objects;
     tScene& Scene;
+    tCamera& Camera;
     // The project as recorded last, results included but glides at their targets.
     std::vector<tObjectData> Recorded;
     std::vector<tSlotMask> RecordedSlots;

@@ -6,6 +6,8 @@
 #include "TavikPanelButtons.h"
 #include "uPopupDialogCreate.h"
 #include "uPopupDialogEditText.h"
+#include "uPopupDialogObjectColor.h"
+#include "uPopupDialogScene.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -125,6 +127,7 @@ const WindowChangeCase kWindowCases[] = {
      [](WindowChanges& t) {
          t.application->Scene().PlaneWidth = 64;
          t.application->Scene().AxesDescription = 2;
+         t.application->Camera().ViewAngle = 30;
      },
      "Szeneneinstellungen"},
 };
@@ -299,3 +302,43 @@ TEST_F(UndoWindowTest, TheSelectionKeepsTheObjectsThatAreStillThere) {
 }
 
 } // namespace
+
+// The settings panels write into the scene and the objects without knowing of the history.
+class UndoPanelsTest : public UndoWindowTest {};
+
+TEST_F(UndoPanelsTest, ADragInTheScenePanelIsOneStepAndUndoShowsTheOldValue) {
+    Start();
+    Settle();
+    window->SpeedButtonSettings->setChecked(true);
+    QSlider* angle = window->PopupDialogScene->TrackBarViewAngle;
+    angle->setSliderDown(true);
+    for (int value : {50, 55, 62}) {
+        angle->setValue(value);
+        Frames(2);
+    }
+    EXPECT_FALSE(window->MenuItemUndo->isEnabled()) << "nothing recorded while the slider is held";
+    angle->setSliderDown(false);
+    Frames(2);
+    EXPECT_EQ(window->UndoHistory()->UndoStepCount(), 1u);
+    EXPECT_EQ(UndoText(), "Rückgängig: Szeneneinstellungen");
+    window->Undo();
+    EXPECT_EQ(application->Camera().ViewAngle, 45);
+    EXPECT_EQ(angle->value(), 45);
+    window->Redo();
+    EXPECT_EQ(application->Camera().ViewAngle, 62);
+    EXPECT_EQ(angle->value(), 62);
+}
+
+TEST_F(UndoPanelsTest, TheAppearancePanelsChangesAreUndone) {
+    Start();
+    const std::string p = CreatePoint({1, 2, 3});
+    Settle();
+    const tMaterial before = Objects().GetMaterial(p);
+    window->SpeedButtonChangeColor->setChecked(true);
+    window->PopupDialogObjectColor->TrackBarTransparency->setValue(200);
+    window->Wake();
+    Frames(2);
+    EXPECT_EQ(UndoText(), QString::fromStdString("Rückgängig: Darstellung von " + p));
+    window->Undo();
+    EXPECT_EQ(Objects().GetMaterial(p), before);
+}

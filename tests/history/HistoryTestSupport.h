@@ -25,7 +25,7 @@ inline void PrintTo(const tUndoLabel& label, std::ostream* out) {
 class HistoryTest : public ::testing::Test {
   public:
     tProjectSession Session{7};
-    tUndoHistory History{Session.Objects, Session.Scene};
+    tUndoHistory History{Session.Objects, Session.Scene, Session.Camera};
     tObjectControls& Objects = Session.Objects;
 
     // Lets every glide end, then runs one more pass, as the window does before the user can save.

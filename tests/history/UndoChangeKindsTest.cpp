@@ -133,6 +133,8 @@ const ChangeCase kCases[] = {
          scene.SetBackgroundColor({0.1f, 0.2f, 0.3f, 1});
      },
      {tUndoKind::Scene, "", 0}},
+    {"OpeningAngleOfTheCamera", [](UndoChangeKinds& t) { t.Session.Camera.ViewAngle = 60; },
+     {tUndoKind::Scene, "", 0}},
     {"SeveralKindsAtOnce",
      [](UndoChangeKinds& t) {
          t.Objects.SetVisible(t.P, false);

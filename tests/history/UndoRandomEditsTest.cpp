@@ -90,6 +90,7 @@ class UndoRandomEdits : public HistoryTest {
         default:
             Session.Scene.PlaneWidth = 20 + Pick(100);
             Session.Scene.AxesDescription = 1 + Pick(2);
+            Session.Camera.ViewAngle = 30 + Pick(60);
             break;
         }
     }
