@@ -1,0 +1,25 @@
+// Text widths and heights of the notation measured with Qt's metrics of the pinned fonts.
+#pragma once
+
+#include "TavikFontMetrics.h"
+
+#include <QFontMetrics>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class tQtFontMetrics final : public tFontMetrics {
+  public:
+    tQtFontMetrics();
+    ~tQtFontMetrics() override;
+    int TextWidth(const tNotationFont& font, std::string_view text) const override;
+    int TextHeight(const tNotationFont& font) const override;
+    // Distance from a text's top to its baseline.
+    int Ascent(const tNotationFont& font) const;
+
+  private:
+    const QFontMetrics& MetricsOf(const tNotationFont& font) const;
+    // A handful of fonts per layout: a short list searched linearly beats a map.
+    mutable std::vector<std::pair<tNotationFont, std::unique_ptr<QFontMetrics>>> Cache;
+};
