@@ -22,9 +22,13 @@ std::string ExpandTabs(std::string_view line) {
     return out;
 }
 
+// Greedy: a word joins the line while the line stays inside the box. The line's width is estimated as the
+// sum of its pieces' widths (each measured once); only near the edge of the box, where rounding and
+// shaping could tip the decision, is the joined text measured as a whole.
 void WrapHardLine(const tFontMetrics& metrics, const tNotationFont& font, const std::string& text,
                   int boxWidth, std::vector<tWrappedLine>& lines) {
     std::string line;
+    int estimate = 0, pieces = 0;
     bool first = true; // the first line of the paragraph keeps its leading blanks
     size_t pos = 0;
     while (pos < text.size()) {
@@ -34,20 +38,35 @@ void WrapHardLine(const tFontMetrics& metrics, const tNotationFont& font, const 
         while (pos < text.size() && text[pos] != ' ') ++pos;
         const std::string_view blanks(text.data() + blanksStart, wordStart - blanksStart);
         const std::string_view word(text.data() + wordStart, pos - wordStart);
+        const int blanksWidth = blanks.empty() ? 0 : metrics.TextWidth(font, blanks);
+        const int wordWidth = word.empty() ? 0 : metrics.TextWidth(font, word);
         if (line.empty()) {
             if (first) line.append(blanks);
             line.append(word);
+            estimate = (first ? blanksWidth : 0) + wordWidth;
+            pieces = 2;
             first = false;
             continue;
         }
-        std::string candidate = line;
-        candidate.append(blanks);
-        candidate.append(word);
-        if (!word.empty() && metrics.TextWidth(font, candidate) > boxWidth) {
+        const int joined = estimate + blanksWidth + wordWidth;
+        const int slack = 2 + pieces; // each piece may round by up to a pixel
+        bool fits = word.empty() || joined <= boxWidth - slack;
+        if (!fits && !word.empty() && joined <= boxWidth + slack) {
+            std::string candidate = line;
+            candidate.append(blanks);
+            candidate.append(word);
+            fits = metrics.TextWidth(font, candidate) <= boxWidth;
+        }
+        if (fits) {
+            line.append(blanks);
+            line.append(word);
+            estimate = joined;
+            pieces += 2;
+        } else {
             lines.push_back({line, metrics.TextWidth(font, line)});
             line.assign(word);
-        } else {
-            line = std::move(candidate);
+            estimate = wordWidth;
+            pieces = 1;
         }
     }
     lines.push_back({line, metrics.TextWidth(font, line)});

@@ -58,5 +58,7 @@ QFont NotationQFont(const tNotationFont& font) {
     q.setPixelSize(std::max<int>(1, font.PixelSize));
     q.setItalic(font.Italic);
     q.setKerning(false);
+    // Hinting would follow each machine's font configuration; unhinted glyphs look the same everywhere.
+    q.setHintingPreference(QFont::PreferNoHinting);
     return q;
 }

@@ -16,5 +16,6 @@ struct tNotationFontFamilies {
 // file is missing the family is still asked for by name, and Pinned is false.
 const tNotationFontFamilies& NotationFontFamilies();
 
-// The Qt font for a notation font: pixel size as given, no kerning (widths add up as the layout assumes).
+// The Qt font for a notation font: pixel size as given, no kerning (widths add up as the layout assumes), no
+// hinting (the same glyphs whatever the machine's font configuration).
 QFont NotationQFont(const tNotationFont& font);

@@ -132,7 +132,6 @@ QImage RenderNotationLayout(const tNotationLayout& layout, qreal devicePixelRati
     QImage image(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(NotationQColor(layout.Background));
     QPainter painter(&image);
     PaintNotationLayout(painter, layout);
     return image;

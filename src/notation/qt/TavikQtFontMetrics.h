@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,7 +21,14 @@ class tQtFontMetrics final : public tFontMetrics {
     int Ascent(const tNotationFont& font) const;
 
   private:
-    const QFontMetrics& MetricsOf(const tNotationFont& font) const;
+    struct tFontEntry {
+        tNotationFont Font;
+        std::unique_ptr<QFontMetrics> Metrics;
+        // Widths of texts measured before: reports and the equation panel measure the same signs, numbers
+        // and words again and again, and shaping a text is what measuring costs.
+        std::unordered_map<std::string, int> Widths;
+    };
+    tFontEntry& EntryOf(const tNotationFont& font) const;
     // A handful of fonts per layout: a short list searched linearly beats a map.
-    mutable std::vector<std::pair<tNotationFont, std::unique_ptr<QFontMetrics>>> Cache;
+    mutable std::vector<tFontEntry> Cache;
 };
