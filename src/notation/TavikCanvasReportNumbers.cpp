@@ -9,8 +9,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kNormalPoints = 11;
-constexpr int kFractionPoints = 7;
 
 bool AllZeroDigits(const std::string& text) {
     return text.find_first_of("123456789") == std::string::npos;

@@ -4,13 +4,6 @@
 #include "TavikNotationSymbols.h"
 #include "TavikRounding.h"
 
-namespace {
-constexpr int kNormalPoints = 11;
-constexpr int kSmallPoints = 7;
-constexpr int kSymbolPoints = 12;
-constexpr int kBigPoints = 50;
-} // namespace
-
 int tCanvasReportProcedures::PrintIndex(std::string_view Text) {
     if (Text.empty()) return Posx;
     // Hung below the line it belongs to: placed by the height of the font current at the call.

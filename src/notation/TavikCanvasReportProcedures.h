@@ -61,7 +61,7 @@ class tCanvasReportProcedures {
     int GetTextHeightSmall() const { return textHeightSmall; }
     const tNotationFont& GetFont() const { return Pen.Font(); }
     // Ends a report: the image's height becomes Posy + round(3 × h), so it ends three text heights below the
-    // last line however long the report is.
+    // last line however long the report is (and lower when something drawn reaches further down).
     void TrimImage();
     void DrawRectangle(int x1, int y1, int x2, int y2);
     void DrawHorizontalLine();
@@ -210,6 +210,14 @@ class tCanvasReportProcedures {
 
   private:
     enum class tNumberStyle { Plain, Signed };
+
+    // Font sizes in points.
+    static constexpr int kNormalPoints = 11;   // text and numbers
+    static constexpr int kSmallPoints = 7;     // indices and powers
+    static constexpr int kFractionPoints = 7;  // numbers in fraction notation
+    static constexpr int kSymbolPoints = 12;   // the symbol font as SetFontSymbol selects it
+    static constexpr int kBigPoints = 50;      // big brackets and bars
+    static constexpr int kSmallTextPoints = 8; // PrintSmallText
 
     // Fonts: face and size in points; every change sets currentTextHeight to the new font's line height.
     void SelectFont(tFontFace face, int points, bool italic);

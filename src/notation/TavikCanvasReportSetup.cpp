@@ -10,11 +10,6 @@
 #include <optional>
 
 namespace {
-constexpr int kNormalPoints = 11;
-constexpr int kSmallPoints = 7;
-constexpr int kSymbolPoints = 12;
-constexpr int kBigPoints = 50;
-constexpr int kSmallTextPoints = 8;
 constexpr int kTextStartX = 10;    // paragraphs start here
 constexpr int kFormulaStartX = 50; // formula lines start here
 constexpr int kBoxMargin = 100;    // a paragraph's box is the image width less this
@@ -95,7 +90,10 @@ void tCanvasReportProcedures::TrimImage() {
     if (ActiveImage) {
         ActiveImage->CloseAllNodes();
         ActiveImage->DropIfLastAndEmpty(LineNode);
-        ActiveImage->Height = std::max(1, Posy + RoundHalfEven(3.0 * currentTextHeight));
+        // Three text heights below the last line, and never above anything drawn (a linear system printed
+        // last reaches further down than that).
+        const tLayoutRect drawn = ActiveImage->ContentBounds();
+        ActiveImage->Height = std::max({1, Posy + RoundHalfEven(3.0 * currentTextHeight), drawn.Bottom});
     }
     LineNode = -1;
     ForceUpdateCanvas = false;

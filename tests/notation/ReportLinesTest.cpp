@@ -2,6 +2,7 @@
 // margin signs, trimming and the list of lines with the report texts they came from.
 #include "ReportCanvasFixture.h"
 
+#include "TavikGauss.h"
 #include "TavikReportTexts.h"
 
 #include <algorithm>
@@ -186,6 +187,15 @@ TEST_F(ReportCanvasTest, TrimmedImageEndsThreeTextHeightsBelowTheLastLine) {
     canvas.TrimImage();
     EXPECT_EQ(image.Height, canvas.GetYCoordinate() + 51);
     EXPECT_FALSE(canvas.ForceUpdateCanvas);
+}
+
+TEST_F(ReportCanvasTest, TrimmingNeverCutsOffWhatALastLinearSystemDraws) {
+    canvas.NewLineTextToEQN();
+    const int y = canvas.GetYCoordinate();
+    canvas.PrintEquation_LES(MakeGaussMatrix4x5(1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5), 4, 5,
+                             "lambda", "mu", "sigma", "phi");
+    canvas.TrimImage();
+    EXPECT_EQ(image.Height, y + 75 + 17); // the fourth row's bottom, below y + 3 × 17
 }
 
 TEST_F(ReportCanvasTest, ALongReportIsNeverCutAt8000Pixels) {
