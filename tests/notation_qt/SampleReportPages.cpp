@@ -47,7 +47,7 @@ void PrintLineKindsPage(tCanvasReportProcedures& canvas, tNotationLayout& image)
     canvas.PrintEquation_SEGMENT_PointPoint({0, 0, 1}, {2, 2, 2}, "mu");
     canvas.NewLineEQNToText();
     canvas.PrintText(
-        "Ein Absatz, der so lang ist, dass er im Bericht über mehr als eine Zeile umbrochen werden "
+        "Ein Absatz, der so lang ist, dass er im Bericht auf mehrere Zeilen verteilt werden "
         "muss, damit er in die Breite des Bildes passt; danach geht es mit einer Formel weiter.");
     canvas.NewLineTextToEQN();
     canvas.PrintEquation_PLANE_PointVector({1, 2, 3}, {0, 0, 1});
