@@ -56,6 +56,7 @@ int tCanvasReportProcedures::PrintNumberWithBracketsIfNegative(double Number) {
 
 int tCanvasReportProcedures::PrintFractionParts(int64_t numerator, int64_t denominator) {
     SetFontSize(kFractionPoints);
+    Pen.FontKind = tFontKind::Fraction;
     const int h = currentTextHeight;
     Posx -= 1;
     int w = 0;

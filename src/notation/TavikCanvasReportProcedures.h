@@ -223,6 +223,7 @@ class tCanvasReportProcedures {
     void SelectFont(tFontFace face, int points, bool italic);
     void SetFontSize(int points);
     void SetFontFace(tFontFace face);
+    void FontChanged();
     int PrintWrapped(std::string_view text, int number, int points, bool italic);
     int PrintSymbolRun(std::string_view text, tTextRole role);
     // A sign or letter in the symbol face at `points`, raised by round(raise × h) of that font, then `gap`.
@@ -255,6 +256,7 @@ class tCanvasReportProcedures {
     std::string DecimalSeparator = ".";
     std::function<std::string(int)> ReportText;
     tCanvasColor FontColor = kCanvasBlack;
+    int CurrentPoints = kNormalPoints;
     // Structure of the report being printed.
     int LineNode = -1;
     int SqrtNode = -1, FractionNode = -1, FractionPartNode = -1, FractionBar = -1, VectorRowsNode = -1,

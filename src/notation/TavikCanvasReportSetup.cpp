@@ -60,20 +60,34 @@ void tCanvasReportProcedures::SetFontColor(tCanvasColor color) {
 
 void tCanvasReportProcedures::SelectFont(tFontFace face, int points, bool italic) {
     Pen.SetFace(face);
-    Pen.SetPoints(points);
     Pen.SetItalic(italic);
     Pen.BrushSolid = false;
-    currentTextHeight = Pen.TextHeight();
+    SetFontSize(points);
 }
 
 void tCanvasReportProcedures::SetFontSize(int points) {
+    CurrentPoints = points;
     Pen.SetPoints(points);
-    currentTextHeight = Pen.TextHeight();
+    FontChanged();
 }
 
 void tCanvasReportProcedures::SetFontFace(tFontFace face) {
     Pen.SetFace(face);
+    FontChanged();
+}
+
+void tCanvasReportProcedures::FontChanged() {
     currentTextHeight = Pen.TextHeight();
+    if (Pen.Font().Face == tFontFace::Symbol)
+        Pen.FontKind = tFontKind::Symbol;
+    else if (CurrentPoints == kNormalPoints)
+        Pen.FontKind = tFontKind::Normal;
+    else if (CurrentPoints == kSmallPoints)
+        Pen.FontKind = tFontKind::Small;
+    else if (CurrentPoints >= 34)
+        Pen.FontKind = tFontKind::Big;
+    else
+        Pen.FontKind = tFontKind::Other;
 }
 
 void tCanvasReportProcedures::SetFontNormal() {
@@ -118,8 +132,9 @@ void tCanvasReportProcedures::DrawHorizontalLine() {
 }
 
 int tCanvasReportProcedures::Measure(const std::function<int()>& print) {
-    const int savedX = Posx, savedY = Posy, savedHeight = currentTextHeight;
+    const int savedX = Posx, savedY = Posy, savedHeight = currentTextHeight, savedPoints = CurrentPoints;
     const tNotationFont savedFont = Pen.Font();
+    const tFontKind savedKind = Pen.FontKind;
     const tCanvasColor savedInk = Pen.FontColor, savedPen = Pen.PenColor;
     std::optional<tNotationLayout::tMark> mark;
     if (ActiveImage) mark = ActiveImage->Mark();
@@ -132,6 +147,8 @@ int tCanvasReportProcedures::Measure(const std::function<int()>& print) {
     Posx = savedX;
     Posy = savedY;
     Pen.SetFont(savedFont);
+    Pen.FontKind = savedKind;
+    CurrentPoints = savedPoints;
     currentTextHeight = savedHeight;
     Pen.FontColor = savedInk;
     Pen.PenColor = savedPen;

@@ -13,11 +13,12 @@ void tNotationLayout::Clear(tCanvasColor background) {
 }
 
 void tNotationLayout::AddText(int x, int y, int width, int height, const tNotationFont& font,
-                              tCanvasColor color, tTextRole role, std::string_view text) {
+                              tCanvasColor color, tTextRole role, std::string_view text, tFontKind fontKind) {
     tLayoutItem item;
     item.Kind = tItemKind::Text;
     item.Role = role;
     item.Font = font;
+    item.FontKind = fontKind;
     item.Left = x;
     item.Top = y;
     item.Right = x + width;

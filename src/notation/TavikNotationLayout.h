@@ -29,6 +29,9 @@ enum class tTextRole : uint8_t {
     Margin,   // the equivalence or equals sign in the left margin of a formula line
 };
 
+// Which of a canvas's fonts a text was set in (the canvas decides; sizes differ between canvases).
+enum class tFontKind : uint8_t { Normal, Small, Symbol, Big, Fraction, Other };
+
 enum class tNodeKind : uint8_t {
     Line,         // one line of a report; LineKind says which
     Paragraph,    // wrapped text; Number is the report text it came from (0: none)
@@ -71,6 +74,7 @@ struct tLayoutItem {
     uint8_t Flags = 0;
     char Component = 0; // number boxes: 'x', 'y' or 'z'
     tNotationFont Font;
+    tFontKind FontKind = tFontKind::Normal;
     int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
     tCanvasColor Color = kCanvasBlack; // ink of texts, pen of lines and boxes
     tCanvasColor Fill = kCanvasWhite;
@@ -108,7 +112,7 @@ class tNotationLayout {
 
     // ---- Recording
     void AddText(int x, int y, int width, int height, const tNotationFont& font, tCanvasColor color,
-                 tTextRole role, std::string_view text);
+                 tTextRole role, std::string_view text, tFontKind fontKind = tFontKind::Normal);
     void AddLine(int x1, int y1, int x2, int y2, tCanvasColor color);
     void AddPolyline(std::span<const tLayoutPoint> points, tCanvasColor color);
     void AddRectangle(int x1, int y1, int x2, int y2, tCanvasColor pen, tCanvasColor fill, bool filled);

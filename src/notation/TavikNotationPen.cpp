@@ -3,7 +3,7 @@
 
 void tNotationPen::TextOut(int x, int y, std::string_view text, tTextRole role) {
     if (!Target || text.empty()) return;
-    Target->AddText(x, y, TextWidth(text), TextHeight(), CurrentFont, FontColor, role, text);
+    Target->AddText(x, y, TextWidth(text), TextHeight(), CurrentFont, FontColor, role, text, FontKind);
 }
 
 void tNotationPen::LineTo(int x, int y) {

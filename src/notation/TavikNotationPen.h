@@ -24,6 +24,8 @@ class tNotationPen {
     void SetFace(tFontFace face) { CurrentFont.Face = face; }
     void SetPoints(int points) { CurrentFont.PixelSize = static_cast<uint16_t>(PixelSizeOfPoints(points)); }
     void SetItalic(bool italic) { CurrentFont.Italic = italic; }
+    // Recorded with every text, for readers that ask which of the canvas's fonts it was.
+    tFontKind FontKind = tFontKind::Normal;
     int TextWidth(std::string_view text) const { return FontMetrics->TextWidth(CurrentFont, text); }
     int TextHeight() const { return FontMetrics->TextHeight(CurrentFont); }
 

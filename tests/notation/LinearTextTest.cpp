@@ -117,6 +117,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "\u03BB = (4.000 \u2212 (0.000 | 0.000 | 1.000) \u00B7 (1.000 | 2.000 | 3.000))/((0.000 | "
                    "0.000 | "
                    "1.000)\u00B2)"},
+        LinearCase{
+            "PlaneThreePointsWithScalars",
+            [](C& c) { c.PrintEquation_PLANE_PointScalarPointScalarPoint(P, 2, Q, -1, V); },
+            "x\u20D7 = (1.000 | 2.000 | 3.000) + 2.000 \u00B7 [(4.000 | 5.000 | 6.000) \u2212 (1.000 | 2.000 "
+            "| "
+            "3.000)] + (\u22121.000) \u00B7 [(\u22121.000 | 0.000 | 2.000) \u2212 (1.000 | 2.000 | 3.000)]"},
+        LinearCase{"PlaneVectorsWithScalars",
+                   [](C& c) { c.PrintEquation_PLANE_PointScalarVectorScalarVector(P, 0.5, Q, 3, V); },
+                   "x\u20D7 = (1.000 | 2.000 | 3.000) + 0.500 \u00B7 (4.000 | 5.000 | 6.000) + 3.000 \u00B7 "
+                   "(\u22121.000 | 0.000 | 2.000)"},
+        LinearCase{
+            "SpherePointPointNumbers", [](C& c) { c.PrintEquation_SPHERE_PointPoint(P, Q); },
+            "[(x | y | z) \u2212 (1.000 | 2.000 | 3.000)]\u00B2 = |(4.000 | 5.000 | 6.000) \u2212 (1.000 | "
+            "2.000 | 3.000)|\u00B2"},
+        LinearCase{
+            "CylinderNumbers", [](C& c) { c.PrintEquation_CYLINDER_PointVectorRadius(P, V, 2); },
+            "|(\u22121.000 | 0.000 | 2.000) \u00D7 [(x | y | z) \u2212 (1.000 | 2.000 | 3.000)]| = 2.000 "
+            "\u00B7 |(\u22121.000 | 0.000 | 2.000)|"},
+        LinearCase{"QuadrangleByVectors",
+                   [](C& c) {
+                       c.PrintEquation_QUADRANGLE_PointVectorVectorVector(P, Q, V, {0, 0, 1});
+                   },
+                   "P (1.000 | 2.000 | 3.000); v\u20D7\u2081 = (4.000 | 5.000 | 6.000); v\u20D7\u2082 = "
+                   "(\u22121.000 | 0.000 | 2.000); v\u20D7\u2083 = (0.000 | 0.000 | 1.000)"},
         LinearCase{"Matrix2x2",
                    [](C& c) { c.PrintEquation_MATRIX(MakeGaussMatrix3x3(1, 2, 0, 3, 4, 0, 0, 0, 0), 2, 2); },
                    "(1.000; 2.000 | 3.000; 4.000)"}),

@@ -192,8 +192,8 @@ TEST_F(ReportCanvasTest, TrimmedImageEndsThreeTextHeightsBelowTheLastLine) {
 TEST_F(ReportCanvasTest, TrimmingNeverCutsOffWhatALastLinearSystemDraws) {
     canvas.NewLineTextToEQN();
     const int y = canvas.GetYCoordinate();
-    canvas.PrintEquation_LES(MakeGaussMatrix4x5(1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5), 4, 5,
-                             "lambda", "mu", "sigma", "phi");
+    canvas.PrintEquation_LES(MakeGaussMatrix4x5(1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5),
+                             4, 5, "lambda", "mu", "sigma", "phi");
     canvas.TrimImage();
     EXPECT_EQ(image.Height, y + 75 + 17); // the fourth row's bottom, below y + 3 × 17
 }

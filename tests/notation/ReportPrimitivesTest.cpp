@@ -164,6 +164,21 @@ TEST_F(ReportCanvasTest, SymbolTextIsDrawnOnePixelUpInTheSymbolFace) {
     EXPECT_EQ(canvas.GetFont().Face, tFontFace::Text);
 }
 
+TEST_F(ReportCanvasTest, TextsRecordWhichOfTheCanvasFontsTheyWereSetIn) {
+    canvas.PlotNumbersAsFraction = true;
+    canvas.PrintVectorLetter("p");
+    canvas.PrintIndex("1");
+    canvas.PrintDot();
+    canvas.PrintLeftMatrixBracket(3);
+    canvas.PrintNumber(2.75);
+    canvas.PrintSmallText("klein");
+    std::vector<tFontKind> kinds;
+    for (const tLayoutItem& item : Texts()) kinds.push_back(item.FontKind);
+    EXPECT_EQ(kinds, (std::vector<tFontKind>{tFontKind::Normal, tFontKind::Small, tFontKind::Symbol,
+                                             tFontKind::Big, tFontKind::Normal, tFontKind::Fraction,
+                                             tFontKind::Fraction, tFontKind::Other}));
+}
+
 TEST_F(ReportCanvasTest, FontOperationsSetTheCurrentHeight) {
     canvas.SetFontSymbol();
     EXPECT_EQ(canvas.GetFont(), (tNotationFont{tFontFace::Symbol, false, 16}));
