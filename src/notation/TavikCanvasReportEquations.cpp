@@ -35,85 +35,93 @@ int tCanvasReportProcedures::PrintEquation_VECTOR(std::string_view VectorLabel,
     return PrintVector(Vector);
 }
 
+// ---- Pieces of the parametric equations
+
+void tCanvasReportProcedures::XEquals() {
+    PrintVectorLetter("x");
+    Word(" = ");
+}
+
+void tCanvasReportProcedures::Coefficient(std::string_view plus, std::string_view parameter) {
+    Word(plus);
+    PrintGreekLetter(parameter);
+    PrintDot();
+}
+
+void tCanvasReportProcedures::Coefficient(double scalar) {
+    Word("+ ");
+    PrintNumberWithBracketsIfNegative(scalar);
+    PrintDot();
+}
+
+void tCanvasReportProcedures::PointDifference(const tVector3f& P2, const tVector3f& P1) {
+    PrintLeftSquareBracket();
+    PrintVector(P2);
+    Word("-");
+    PrintVector(P1);
+    PrintRightSquareBracket();
+}
+
+void tCanvasReportProcedures::PointDifference(tVectorSymbol P2, tVectorSymbol P1) {
+    Word("( ");
+    VectorSymbol(P2);
+    Word(" - ");
+    VectorSymbol(P1);
+    Word(") ");
+}
+
 // ---- Lines and segments
 
 int tCanvasReportProcedures::PrintEquation_LINE_PointVector(const tVector3f& P, const tVector3f& v,
                                                             std::string_view Parameter) {
-    PrintVectorLetter("x");
-    Word(" = ");
+    XEquals();
     PrintVector(P);
-    Word("+ ");
-    PrintGreekLetter(Parameter);
-    PrintDot();
+    Coefficient("+ ", Parameter);
     return PrintVector(v);
 }
 
 int tCanvasReportProcedures::PrintEquation_LINE_PointVector(tVectorSymbol P, tVectorSymbol v,
                                                             std::string_view Parameter) {
-    PrintVectorLetter("x");
-    Word(" = ");
+    XEquals();
     VectorSymbol(P);
-    Word(" + ");
-    PrintGreekLetter(Parameter);
-    PrintDot();
+    Coefficient(" + ", Parameter);
     VectorSymbol(v);
     return Posx;
 }
 
 int tCanvasReportProcedures::PrintEquation_LINE_PointScalarVector(const tVector3f& P, double s,
                                                                   const tVector3f& v) {
-    PrintVectorLetter("x");
-    Word(" = ");
+    XEquals();
     PrintVector(P);
-    Word("+ ");
-    PrintNumberWithBracketsIfNegative(s);
-    PrintDot();
+    Coefficient(s);
     return PrintVector(v);
 }
 
 int tCanvasReportProcedures::PrintEquation_LINE_PointPoint(const tVector3f& P1, const tVector3f& P2,
                                                            std::string_view Parameter) {
-    PrintVectorLetter("x");
-    Word(" = ");
+    XEquals();
     PrintVector(P1);
-    Word("+ ");
-    PrintGreekLetter(Parameter);
-    PrintDot();
-    PrintLeftSquareBracket();
-    PrintVector(P2);
-    Word("-");
-    PrintVector(P1);
-    return PrintRightSquareBracket();
+    Coefficient("+ ", Parameter);
+    PointDifference(P2, P1);
+    return Posx;
 }
 
 int tCanvasReportProcedures::PrintEquation_LINE_PointPoint(tVectorSymbol P1, tVectorSymbol P2,
                                                            std::string_view Parameter) {
-    PrintVectorLetter("x");
-    Word(" = ");
+    XEquals();
     VectorSymbol(P1);
-    Word("+ ");
-    PrintGreekLetter(Parameter);
-    PrintDot();
-    Word("( ");
-    VectorSymbol(P2);
-    Word(" - ");
-    VectorSymbol(P1);
-    return Word(") ");
+    Coefficient("+ ", Parameter);
+    PointDifference(P2, P1);
+    return Posx;
 }
 
 int tCanvasReportProcedures::PrintEquation_LINE_PointScalarPoint(const tVector3f& P1, double s,
                                                                  const tVector3f& P2) {
-    PrintVectorLetter("x");
-    Word(" = ");
+    XEquals();
     PrintVector(P1);
-    Word("+ ");
-    PrintNumberWithBracketsIfNegative(s);
-    PrintDot();
-    PrintLeftSquareBracket();
-    PrintVector(P2);
-    Word("-");
-    PrintVector(P1);
-    return PrintRightSquareBracket();
+    Coefficient(s);
+    PointDifference(P2, P1);
+    return Posx;
 }
 
 int tCanvasReportProcedures::PrintEquation_SEGMENT_PointVector(const tVector3f& P, const tVector3f& v,
@@ -160,16 +168,11 @@ int tCanvasReportProcedures::PrintEquation_PLANE_PointVectorVector(const tVector
                                                                    const tVector3f& v2,
                                                                    std::string_view Parameter1,
                                                                    std::string_view Parameter2) {
-    PrintVectorLetter("x");
-    Word(" = ");
+    XEquals();
     PrintVector(P);
-    Word("+ ");
-    PrintGreekLetter(Parameter1);
-    PrintDot();
+    Coefficient("+ ", Parameter1);
     PrintVector(v1);
-    Word("+ ");
-    PrintGreekLetter(Parameter2);
-    PrintDot();
+    Coefficient("+ ", Parameter2);
     return PrintVector(v2);
 }
 
@@ -177,16 +180,11 @@ int tCanvasReportProcedures::PrintEquation_PLANE_PointVectorVector(tVectorSymbol
                                                                    tVectorSymbol v2,
                                                                    std::string_view Parameter1,
                                                                    std::string_view Parameter2) {
-    PrintVectorLetter("x");
-    Word(" = ");
+    XEquals();
     VectorSymbol(P);
-    Word(" + ");
-    PrintGreekLetter(Parameter1);
-    PrintDot();
+    Coefficient(" + ", Parameter1);
     VectorSymbol(v1);
-    Word(" + ");
-    PrintGreekLetter(Parameter2);
-    PrintDot();
+    Coefficient(" + ", Parameter2);
     VectorSymbol(v2);
     return Posx;
 }
@@ -194,16 +192,11 @@ int tCanvasReportProcedures::PrintEquation_PLANE_PointVectorVector(tVectorSymbol
 int tCanvasReportProcedures::PrintEquation_PLANE_PointScalarVectorScalarVector(const tVector3f& P, double s1,
                                                                                const tVector3f& v1, double s2,
                                                                                const tVector3f& v2) {
-    PrintVectorLetter("x");
-    Word(" = ");
+    XEquals();
     PrintVector(P);
-    Word("+ ");
-    PrintNumberWithBracketsIfNegative(s1);
-    PrintDot();
+    Coefficient(s1);
     PrintVector(v1);
-    Word("+ ");
-    PrintNumberWithBracketsIfNegative(s2);
-    PrintDot();
+    Coefficient(s2);
     return PrintVector(v2);
 }
 
@@ -211,19 +204,12 @@ int tCanvasReportProcedures::PrintEquation_PLANE_PointPointPoint(const tVector3f
                                                                  const tVector3f& P3,
                                                                  std::string_view Parameter1,
                                                                  std::string_view Parameter2) {
-    PrintVectorLetter("x");
-    Word(" = ");
+    XEquals();
     PrintVector(P1);
-    for (const auto& [parameter, P] : {std::pair{Parameter1, &P2}, std::pair{Parameter2, &P3}}) {
-        Word("+ ");
-        PrintGreekLetter(parameter);
-        PrintDot();
-        PrintLeftSquareBracket();
-        PrintVector(*P);
-        Word("-");
-        PrintVector(P1);
-        PrintRightSquareBracket();
-    }
+    Coefficient("+ ", Parameter1);
+    PointDifference(P2, P1);
+    Coefficient("+ ", Parameter2);
+    PointDifference(P3, P1);
     return Posx;
 }
 
@@ -231,38 +217,24 @@ int tCanvasReportProcedures::PrintEquation_PLANE_PointPointPoint(tVectorSymbol P
                                                                  tVectorSymbol P3,
                                                                  std::string_view Parameter1,
                                                                  std::string_view Parameter2) {
-    PrintVectorLetter("x");
-    Word(" = ");
+    XEquals();
     VectorSymbol(P1);
-    for (const auto& [parameter, P] : {std::pair{Parameter1, P2}, std::pair{Parameter2, P3}}) {
-        Word("+ ");
-        PrintGreekLetter(parameter);
-        PrintDot();
-        Word("( ");
-        VectorSymbol(P);
-        Word(" - ");
-        VectorSymbol(P1);
-        Word(") ");
-    }
+    Coefficient("+ ", Parameter1);
+    PointDifference(P2, P1);
+    Coefficient("+ ", Parameter2);
+    PointDifference(P3, P1);
     return Posx;
 }
 
 int tCanvasReportProcedures::PrintEquation_PLANE_PointScalarPointScalarPoint(const tVector3f& P1, double s1,
                                                                              const tVector3f& P2, double s2,
                                                                              const tVector3f& P3) {
-    PrintVectorLetter("x");
-    Word(" = ");
+    XEquals();
     PrintVector(P1);
-    for (const auto& [s, P] : {std::pair{s1, &P2}, std::pair{s2, &P3}}) {
-        Word("+ ");
-        PrintNumberWithBracketsIfNegative(s);
-        PrintDot();
-        PrintLeftSquareBracket();
-        PrintVector(*P);
-        Word("-");
-        PrintVector(P1);
-        PrintRightSquareBracket();
-    }
+    Coefficient(s1);
+    PointDifference(P2, P1);
+    Coefficient(s2);
+    PointDifference(P3, P1);
     return Posx;
 }
 
@@ -410,17 +382,23 @@ int tCanvasReportProcedures::PrintEquation_TRIANGLE_PointPointPoint(const tVecto
     return Posx;
 }
 
-int tCanvasReportProcedures::PrintEquation_TRIANGLE_PointVectorVector(const tVector3f& P, const tVector3f& v1,
-                                                                      const tVector3f& v2) {
+void tCanvasReportProcedures::PointAndVectors(const tVector3f& P,
+                                              std::initializer_list<const tVector3f*> vectors) {
     Word("P");
     PrintPoint(P);
-    for (const auto& [index, v] : {std::pair{"1", &v1}, std::pair{"2", &v2}}) {
+    char index = '1';
+    for (const tVector3f* v : vectors) {
         Word(";     ");
         PrintVectorLetter("v");
-        PrintIndex(index);
+        PrintIndex(std::string(1, index++));
         Word(" = ");
         PrintVector(*v);
     }
+}
+
+int tCanvasReportProcedures::PrintEquation_TRIANGLE_PointVectorVector(const tVector3f& P, const tVector3f& v1,
+                                                                      const tVector3f& v2) {
+    PointAndVectors(P, {&v1, &v2});
     return Posx;
 }
 
@@ -455,15 +433,7 @@ int tCanvasReportProcedures::PrintEquation_QUADRANGLE_PointVectorVectorVector(co
                                                                               const tVector3f& v1,
                                                                               const tVector3f& v2,
                                                                               const tVector3f& v3) {
-    Word("P");
-    PrintPoint(P);
-    for (const auto& [index, v] : {std::pair{"1", &v1}, std::pair{"2", &v2}, std::pair{"3", &v3}}) {
-        Word(";     ");
-        PrintVectorLetter("v");
-        PrintIndex(index);
-        Word(" = ");
-        PrintVector(*v);
-    }
+    PointAndVectors(P, {&v1, &v2, &v3});
     return Posx;
 }
 

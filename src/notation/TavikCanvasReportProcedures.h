@@ -11,6 +11,7 @@
 #include "TavikNotationPen.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -238,6 +239,15 @@ class tCanvasReportProcedures {
     int Measure(const std::function<int()>& print);
     // Vector letter followed by its index (the index only when not empty).
     void VectorSymbol(tVectorSymbol v);
+    // Pieces of the parametric equations: "x⃗ = "; the coefficient of a direction with its dot (a parameter
+    // after `plus`, or "+ " and a number in brackets if negative); the direction between two points.
+    void XEquals();
+    void Coefficient(std::string_view plus, std::string_view parameter);
+    void Coefficient(double scalar);
+    void PointDifference(const tVector3f& P2, const tVector3f& P1);
+    void PointDifference(tVectorSymbol P2, tVectorSymbol P1);
+    // "P" with the point, then ";     " v⃗ᵢ " = " and the column of each vector.
+    void PointAndVectors(const tVector3f& P, std::initializer_list<const tVector3f*> vectors);
     // A short text of a formula in the normal font: no wrapping, no paragraph.
     int Word(std::string_view text, tTextRole role = tTextRole::Plain);
     void XYZ() { PrintStringVector("x", "y", "z"); }
