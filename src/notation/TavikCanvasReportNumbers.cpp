@@ -142,7 +142,7 @@ int tCanvasReportProcedures::PrintPoint(const tVector3f& p) {
 }
 
 int tCanvasReportProcedures::Rows3(const int offsets[3], bool centred,
-                                   const std::function<void(int row)>& printRow, tNodeKind kind) {
+                                   const std::function<void(int row)>& printRow) {
     int widths[3] = {0, 0, 0};
     if (centred)
         for (int r = 0; r < 3; ++r)
@@ -151,7 +151,7 @@ int tCanvasReportProcedures::Rows3(const int offsets[3], bool centred,
                 return Posx;
             });
     const int W = std::max({widths[0], widths[1], widths[2]});
-    const int node = Pen.OpenNode(kind);
+    const int node = Pen.OpenNode(tNodeKind::ColumnVector);
     PrintLeftRoundBracket();
     const int a = Posx, y = Posy;
     int widest = a;

@@ -252,8 +252,9 @@ class tCanvasReportProcedures {
     int Word(std::string_view text, tTextRole role = tTextRole::Plain);
     void XYZ() { PrintStringVector("x", "y", "z"); }
     void SegmentRange(std::string_view parameter);
-    int Rows3(const int offsets[3], bool centred, const std::function<void(int row)>& printRow,
-              tNodeKind kind = tNodeKind::ColumnVector);
+    // A column vector of three rows at the given offsets from the line, centred in the column of the widest
+    // or left-aligned (then the closing bracket follows the longest row).
+    int Rows3(const int offsets[3], bool centred, const std::function<void(int row)>& printRow);
 
     tNotationPen Pen;
     tNotationLayout* ActiveImage = nullptr;
@@ -272,5 +273,4 @@ class tCanvasReportProcedures {
     int SqrtNode = -1, FractionNode = -1, FractionPartNode = -1, FractionBar = -1, VectorRowsNode = -1,
         VectorRowNode = -1;
     int VectorRowsEnded = 0, MatrixNode = -1, MatrixRowNode = -1;
-    int MeasuringDepth = 0;
 };

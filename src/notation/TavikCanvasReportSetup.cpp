@@ -138,11 +138,9 @@ int tCanvasReportProcedures::Measure(const std::function<int()>& print) {
     const tCanvasColor savedInk = Pen.FontColor, savedPen = Pen.PenColor;
     std::optional<tNotationLayout::tMark> mark;
     if (ActiveImage) mark = ActiveImage->Mark();
-    ++MeasuringDepth;
     Posx = 0;
     Posy = -100;
     const int width = print();
-    --MeasuringDepth;
     if (mark) ActiveImage->Rewind(*mark);
     Posx = savedX;
     Posy = savedY;
