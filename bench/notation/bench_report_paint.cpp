@@ -71,6 +71,27 @@ void BM_PaintSixtyLineReport(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintSixtyLineReport)->Unit(benchmark::kMillisecond);
 
+// One formula into a small picture, as a row of the conversion panel is printed after every change of the
+// equation panel (also while a number is dragged).
+void BM_LayOutAndPaintOneFormula(benchmark::State& state) {
+    const tQtFontMetrics metrics;
+    tCanvasReportProcedures canvas(metrics);
+    canvas.PlotNumbersAsFraction = false;
+    tNotationLayout image(758, 75);
+    float x = 0;
+    for (auto _ : state) {
+        canvas.SetActiveImage(image);
+        canvas.ClearCanvas(kCanvasWhite);
+        canvas.SetXYCoordinate(10, 75 / 2 - canvas.GetTextHeightNormal() / 2);
+        x += 0.001f; // a number changing as while dragging
+        canvas.PrintEquation_PLANE_PointVectorVector({x, -2, 3}, {4, 0.5f, -6}, {-1.25f, 10, 0}, "lambda",
+                                                     "mu");
+        const QImage picture = RenderNotationLayout(image);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_LayOutAndPaintOneFormula)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
