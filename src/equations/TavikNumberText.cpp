@@ -3,6 +3,7 @@
 #include "TavikNumberText.h"
 
 #include "TavikNotationNumbers.h"
+#include "TavikNumberFormat.h"
 
 namespace {
 std::string SeparatorText(QChar separator) {
@@ -16,7 +17,7 @@ QChar DecimalSeparatorOf(const QLocale& locale) {
 }
 
 QString FormatFixed(double value, int precision, int decimals, QChar separator) {
-    return QString::fromStdString(FixedNotationText(value, precision, decimals, SeparatorText(separator)));
+    return QString::fromStdString(FormatFixedDigits(value, precision, decimals, SeparatorText(separator)));
 }
 
 QString EquationNumberText(double value, QChar separator) {

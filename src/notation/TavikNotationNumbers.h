@@ -1,16 +1,10 @@
-// How numbers are written in the notation: fixed decimals with the locale's separator, the exact text of a
-// single, and the parts of a number written as a (mixed) fraction.
+// How numbers are written in the notation: three decimals with the locale's separator (the fixed notation of
+// FormatFixedDigits), the exact text of a single, and the parts of a number written as a (mixed) fraction.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-// Fixed notation with `decimals` decimals after rounding to `precision` significant digits (halves away from
-// zero on the decimal digits), ASCII minus, no grouping. A value with more than `precision` integer digits
-// is written in scientific notation ("1.23456789E+10"). Non-finite values give "NAN", "INF" or "-INF".
-// A value that rounds to zero is written without a minus sign.
-std::string FixedNotationText(double value, int precision, int decimals, std::string_view separator);
 
 // The text of a number in the equation panel: three decimals from nine significant digits; "---" for a
 // value that is not a finite number.
