@@ -7,6 +7,7 @@
 #include "TavikIdleGates.h"
 #include "TavikSelectionProcedures.h"
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
@@ -34,6 +35,8 @@ class TPopupDialogBindings;
 class TPopupDialogCreate;
 class TPopupDialogEditFloat;
 class TPopupDialogEditText;
+class TPopupDialogObjectColor;
+class TPopupDialogScene;
 class TPopupDialogTutorial;
 class TPopupDialogVirtualCOSY;
 class tApplication;
@@ -52,6 +55,8 @@ struct tMainWindowDialogs {
     std::function<QString()> GetScreenshotFileName;
     // Runs the about box (modal).
     std::function<void()> ShowAboutBox;
+    // The colour dialog for an exact colour; empty when cancelled.
+    std::function<std::optional<QColor>(const QColor& Initial)> GetColor;
 };
 
 struct tMainWindowOptions {
@@ -235,6 +240,9 @@ class TFormKelvarion3D : public QMainWindow {
     // The preview and bindings dialogs (uKelvarion3DEditingDialogs.cpp).
     TPopupDialogVirtualCOSY* PopupDialogVirtualCOSY = nullptr;
     TPopupDialogBindings* PopupDialogBindings = nullptr;
+    // The contents of PanelSceneProperties and PanelObjectProperties.
+    TPopupDialogScene* PopupDialogScene = nullptr;
+    TPopupDialogObjectColor* PopupDialogObjectColor = nullptr;
 
   protected:
     void showEvent(QShowEvent* Event) override;
@@ -263,6 +271,10 @@ class TFormKelvarion3D : public QMainWindow {
     bool InitDirect3D();
     void ShowFatalInitMessages(int Code, const std::string& Reason);
     void ReadSettings(bool& ShowTutorial);
+
+    // The scene and appearance panels (uKelvarion3DPanels.cpp).
+    void CreateSettingsPanels();
+    void DestroySettingsPanels();
 
     // Commands (uKelvarion3DCommands.cpp).
     bool LoadProjectFile(const QString& FileName);

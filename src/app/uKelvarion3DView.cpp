@@ -36,7 +36,9 @@ void TFormKelvarion3D::PlaceViewOverlays() {
     PanelSceneProperties->adjustSize();
     PanelSceneProperties->move(10, 10);
     PanelObjectProperties->adjustSize();
-    PanelObjectProperties->move(PanelEquation->x(), equationTop - PanelObjectProperties->height() - 6);
+    // Over the equation, its bottom edge on the top of the equation panel's button bar.
+    PanelObjectProperties->move(PanelEquation->x(),
+                                equationTop + PanelEquationProperties->y() - PanelObjectProperties->height());
     for (QWidget* overlay : {PanelZoomControls, PanelEquation, PanelSceneProperties, PanelObjectProperties})
         overlay->raise();
 }
