@@ -6,6 +6,7 @@
 #include "TavikCanvasProcedures.h"
 #include "TavikIdleGates.h"
 #include "TavikSelectionProcedures.h"
+#include "TavikWheelSteps.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -326,4 +327,5 @@ class TFormKelvarion3D : public QMainWindow {
     // Picking.
     bool PickSingleSelection = true;
     bool TouchInProgress = false;
+    tWheelSteps WheelZoom; // the wheel zooms by its angle
 };
