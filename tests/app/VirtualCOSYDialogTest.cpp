@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSlider>
 #include <QTimer>
 
@@ -79,6 +80,39 @@ TEST_F(VirtualCOSYDialogTest, TheButtonsAreShownNextToTheColourButtonWithTransla
     EXPECT_EQ(strip->indexOf(preview), strip->indexOf(window->SpeedButtonChangeColor) + 1);
     EXPECT_EQ(Preview().windowTitle(), QStringLiteral("Vorschau"));
     EXPECT_EQ(BindingsDialog().windowTitle(), QStringLiteral("Verbindungen"));
+}
+
+// Captions, tooltips, accessible names and the dialogs' own texts follow the program's language.
+TEST_F(VirtualCOSYDialogTest, TheButtonsAndDialogsFollowTheLanguage) {
+    application->Language().SetLanguage("ENGLISH");
+    window->TranslateApplication();
+    tSpeedButton* preview = window->SpeedButtonVirtualCOSY;
+    tSpeedButton* bindings = window->SpeedButtonBindings;
+    EXPECT_EQ(preview->text(), QStringLiteral("Preview"));
+    EXPECT_EQ(bindings->text(), QStringLiteral("Connections"));
+    EXPECT_EQ(preview->toolTip(), QStringLiteral("Show preview"));
+    EXPECT_EQ(bindings->toolTip(), QStringLiteral("Show connections"));
+    EXPECT_EQ(preview->accessibleName(), QStringLiteral("Preview"));
+    EXPECT_EQ(bindings->accessibleName(), QStringLiteral("Connections"));
+    EXPECT_EQ(Preview().windowTitle(), QStringLiteral("Preview"));
+    EXPECT_EQ(Preview().CheckBoxAutomaticCameraChange->text(), QStringLiteral("Rotate camera"));
+    EXPECT_EQ(BindingsDialog().windowTitle(), QStringLiteral("Connections"));
+    EXPECT_EQ(BindingsDialog().ButtonBreakBindings->text(), QStringLiteral("Cut all connections"));
+
+    // Back in German, also while the preview is open on an object it cannot edit: its notice follows.
+    const std::string a = Make("A", kCategoryPoint, {{1, 2, 3}});
+    const std::string b = Make("B", kCategoryPoint, {{4, 5, 6}});
+    const std::string line = Construct("LINE", {a, b});
+    SelectOnly({a});
+    preview->click();
+    SelectOnly({line});
+    const QImage english = Preview().EquationImage().copy();
+    application->Language().SetLanguage("GERMAN");
+    window->TranslateApplication();
+    EXPECT_EQ(preview->text(), QStringLiteral("Vorschau"));
+    EXPECT_EQ(Preview().windowTitle(), QStringLiteral("Vorschau"));
+    EXPECT_EQ(BindingsDialog().ButtonBreakBindings->text(), QStringLiteral("Alle Verbindungen lösen"));
+    EXPECT_NE(Preview().EquationImage(), english);
 }
 
 TEST_F(VirtualCOSYDialogTest, ButtonsAreEnabledForOneEditableObjectAndOneConstruction) {
