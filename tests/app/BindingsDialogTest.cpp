@@ -1,6 +1,7 @@
 // The bindings dialog in the running program: its button and place, the rows with their three columns,
 // following changes of the object list, and releasing a construction's bindings.
 #include "EditingDialogsTestSupport.h"
+#include "GoldenImageSupport.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -209,4 +210,39 @@ TEST_F(BindingsDialogTest, OpeningAProjectClosesTheDialog) {
     OpenFor(Line);
     window->LoadExample("EXAMPLE_LINE");
     EXPECT_FALSE(BindingsDialog().IsOpen());
+}
+
+// A golden picture of the list, with checks of what must be where: the hidden input's eye is struck
+// through, the visible one's is not, and only the clicked row carries the selection mark.
+TEST_F(BindingsDialogTest, GoldenPictureOfTheList) {
+    const std::string c = Make("C", kCategoryPoint, {{0, 9, 0}});
+    const std::string plane = Construct("PLANE", {Line, c});
+    ASSERT_FALSE(plane.empty());
+    OpenFor(plane);
+    ASSERT_EQ(BindingsDialog().ListedNames(), (std::vector<std::string>{c, Line}));
+    Objects().SetVisible(c, false);
+    BindingsDialog().RefreshIfObjectsChanged();
+    Click(1, 100);
+    const QImage snapshot = BindingsDialog().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(snapshot.size(), QSize(348, 256));
+    QListWidget* list = BindingsDialog().ListBoxInvolvedObjects;
+    const auto darkNear = [&](QPoint p) {
+        int dark = 0;
+        for (int y = p.y() - 1; y <= p.y() + 1; ++y)
+            for (int x = p.x() - 1; x <= p.x() + 1; ++x)
+                if (qGray(snapshot.pixel(x, y)) < 200) ++dark;
+        return dark;
+    };
+    for (int row = 0; row < 2; ++row) {
+        const QRect rect = list->visualItemRect(list->item(row)).translated(list->pos());
+        // Eye cell at (268, top + 7), 25 wide: a point on the stroke, clear of the lid and the pupil.
+        const QPoint onStroke(268 + 12 - 6, rect.top() + 7 + 12 + 5);
+        if (row == 0)
+            EXPECT_GT(darkNear(onStroke), 0) << "the hidden input's eye is not struck through";
+        else
+            EXPECT_EQ(darkNear(onStroke), 0) << "the visible input's eye is struck through";
+        const QColor mark = snapshot.pixelColor(rect.left() + 1, rect.top() + 20);
+        EXPECT_EQ(mark.blue() > 150 && mark.red() < 100, row == 1) << "selection mark on row " << row;
+    }
+    ExpectMatchesGolden(snapshot, QStringLiteral(K3D_SOURCE_DIR "/tests/app/golden/"), QStringLiteral("bindings_list"));
 }
