@@ -1,7 +1,7 @@
 // The bindings dialog in the running program: its button and place, the rows with their three columns,
 // following changes of the object list, and releasing a construction's bindings.
 #include "EditingDialogsTestSupport.h"
-#include "GoldenImageSupport.h"
+#include "AppGoldenPictures.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -244,5 +244,5 @@ TEST_F(BindingsDialogTest, GoldenPictureOfTheList) {
         const QColor mark = snapshot.pixelColor(rect.left() + 1, rect.top() + 20);
         EXPECT_EQ(mark.blue() > 150 && mark.red() < 100, row == 1) << "selection mark on row " << row;
     }
-    ExpectMatchesGolden(snapshot, QStringLiteral(K3D_SOURCE_DIR "/tests/app/golden/"), QStringLiteral("bindings_list"));
+    EXPECT_TRUE(MatchesAppGolden(snapshot, "bindings_list"));
 }

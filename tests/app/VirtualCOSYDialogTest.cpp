@@ -2,7 +2,7 @@
 // gliding back, handle drags with the mouse, sliders, following the selection, its own canvas, and golden
 // pictures of a point, a line and a sphere.
 #include "EditingDialogsTestSupport.h"
-#include "GoldenImageSupport.h"
+#include "AppGoldenPictures.h"
 
 #include "TEquationPanel.h"
 #include "TavikVirtualCOSYPictures.h"
@@ -18,8 +18,6 @@
 #include <cmath>
 
 namespace {
-
-const QString kGoldenDir = QStringLiteral(K3D_SOURCE_DIR "/tests/app/golden/");
 
 class VirtualCOSYDialogTest : public EditingDialogsTest {
   protected:
@@ -433,7 +431,7 @@ TEST_F(VirtualCOSYDialogTest, GoldenPictureOfAPoint) {
     EXPECT_GT(PixelsNear(snapshot, QPoint(8 + 18, 11 + 129 - 7), 2, Qt::red), 0);
     EXPECT_GT(PixelsNear(snapshot, QPoint(199 + 18, 11 + 55 - 7), 2, Qt::red), 0);
     EXPECT_EQ(PixelsNear(snapshot, QPoint(8 + 18, 11 + 129), 2, Qt::red), 0); // a ring, not a dot
-    ExpectMatchesGolden(snapshot, kGoldenDir, QStringLiteral("preview_point"));
+    EXPECT_TRUE(MatchesAppGolden(snapshot, "preview_point"));
 }
 
 TEST_F(VirtualCOSYDialogTest, GoldenPictureOfALine) {
@@ -450,7 +448,7 @@ TEST_F(VirtualCOSYDialogTest, GoldenPictureOfALine) {
     // The red arrow from the origin to the point.
     const QPoint toPoint((92 + h1.ScreenX) / 2, (92 + h1.ScreenYTop) / 2);
     EXPECT_GT(PixelsNear(top, toPoint, 1, QColor(255, 0, 0), 90), 0);
-    ExpectMatchesGolden(snapshot, kGoldenDir, QStringLiteral("preview_line"));
+    EXPECT_TRUE(MatchesAppGolden(snapshot, "preview_line"));
 }
 
 TEST_F(VirtualCOSYDialogTest, GoldenPictureOfASphere) {
@@ -469,5 +467,5 @@ TEST_F(VirtualCOSYDialogTest, GoldenPictureOfASphere) {
                   0);
     }
     EXPECT_EQ(Preview().TrackBarValue_VirtCOSY[0]->text(), QStringLiteral("25.00 LE"));
-    ExpectMatchesGolden(snapshot, kGoldenDir, QStringLiteral("preview_sphere"));
+    EXPECT_TRUE(MatchesAppGolden(snapshot, "preview_sphere"));
 }
