@@ -31,6 +31,7 @@ TFormKelvarion3D::TFormKelvarion3D(tApplication& App, tMainWindowOptions Options
         this->Options.QuitApplication = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
     InstallDefaultDialogs();
     BuildLayout();
+    InstallEditingDialogs();
     if (this->Options.RunIdleTimer) {
         IdleTimer = new QTimer(this);
         IdleTimer->setTimerType(Qt::PreciseTimer);

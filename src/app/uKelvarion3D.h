@@ -33,12 +33,14 @@ class QScrollArea;
 class QTimer;
 class TDialogBugReport;
 class TEquationPanel;
+class TPopupDialogBindings;
 class TPopupDialogCreate;
 class TPopupDialogEditFloat;
 class TPopupDialogEditText;
 class TPopupDialogObjectColor;
 class TPopupDialogScene;
 class TPopupDialogTutorial;
+class TPopupDialogVirtualCOSY;
 class tApplication;
 class tMenuStyle;
 class tPanelButton;
@@ -97,6 +99,8 @@ struct tMainWindowExtensions {
     std::function<void(const std::string& ObjectName, QPoint Anchor)> ToggleBindingsDialog;
     // After every print of the equation panel (coordinate-system dialog, conversion panel).
     std::function<void()> AfterEquationPrint;
+    // Right before a project file or an example replaces the objects, the scene and the camera view.
+    std::function<void()> BeforeProjectLoad;
     std::function<void(bool AsFraction)> FractionDisplayChanged;
 };
 
@@ -258,6 +262,9 @@ class TFormKelvarion3D : public QMainWindow {
     TPopupDialogEditText* PopupDialogEditText = nullptr;
     TDialogBugReport* DialogBugReport = nullptr;
     TPopupDialogTutorial* PopupDialogTutorial = nullptr;
+    // The preview and bindings dialogs (uKelvarion3DEditingDialogs.cpp).
+    TPopupDialogVirtualCOSY* PopupDialogVirtualCOSY = nullptr;
+    TPopupDialogBindings* PopupDialogBindings = nullptr;
     // The contents of PanelSceneProperties and PanelObjectProperties.
     TPopupDialogScene* PopupDialogScene = nullptr;
     TPopupDialogObjectColor* PopupDialogObjectColor = nullptr;
@@ -323,6 +330,11 @@ class TFormKelvarion3D : public QMainWindow {
     void UpdateUndoMenuItems();
     bool InteractionInProgress() const;
     void RunHistoryCommand(bool Forward);
+
+    // The preview and bindings dialogs (uKelvarion3DEditingDialogs.cpp): hooked into the extensions at
+    // construction, created with the program-wide objects.
+    void InstallEditingDialogs();
+    void TranslateEditingDialogs();
 
     tApplication& App;
     tMainWindowOptions Options;

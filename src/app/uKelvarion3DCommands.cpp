@@ -81,6 +81,7 @@ void TFormKelvarion3D::NewProject() {
 }
 
 bool TFormKelvarion3D::LoadProjectFile(const QString& FileName) {
+    if (Extensions.BeforeProjectLoad) Extensions.BeforeProjectLoad();
     tDiskProcedures disk(App.Objects(), App.Scene(), App.Camera());
     if (!disk.LoadProject(FileName.toStdString())) {
         // The loader left scene, selection and file name untouched.
@@ -115,6 +116,7 @@ void TFormKelvarion3D::LoadExample(const std::string& ResourceName) {
     if (!Created || !ConfirmDiscardChanges()) return;
     ReleasePopupDialogEditFloat();
     ClearSelectionAndFileName();
+    if (Extensions.BeforeProjectLoad) Extensions.BeforeProjectLoad();
     tDiskProcedures disk(App.Objects(), App.Scene(), App.Camera());
     if (!disk.LoadExampleProject(ResourceName)) {
         ShowMessage(QString::fromStdString(disk.GetErrorMessage()));

@@ -220,10 +220,11 @@ void TFormKelvarion3D::BuildEquationPanel() {
     SpeedButtonFraction->setCheckable(true);
     SpeedButtonFraction->setVisible(false);
     SpeedButtonVirtualCOSY =
-        textButton(tGlyph::VirtualCosy, QStringLiteral("SpeedButtonVirtualCOSY"), QString());
-    SpeedButtonVirtualCOSY->setVisible(false);
-    SpeedButtonBindings = textButton(tGlyph::Bindings, QStringLiteral("SpeedButtonBindings"), QString());
-    SpeedButtonBindings->setVisible(false);
+        textButton(tGlyph::VirtualCosy, QStringLiteral("SpeedButtonVirtualCOSY"), QStringLiteral("Vorschau"));
+    SpeedButtonVirtualCOSY->setCheckable(true);
+    SpeedButtonBindings =
+        textButton(tGlyph::Bindings, QStringLiteral("SpeedButtonBindings"), QStringLiteral("Verbindungen"));
+    SpeedButtonBindings->setCheckable(true);
     SpeedButtonConvertEquation =
         textButton(tGlyph::ConvertEquation, QStringLiteral("SpeedButtonConvertEquation"),
                    QStringLiteral("Gleichung umrechnen"));
@@ -233,9 +234,9 @@ void TFormKelvarion3D::BuildEquationPanel() {
     SpeedButtonDeleteObject =
         textButton(tGlyph::Delete, QStringLiteral("SpeedButtonDeleteObject"), QStringLiteral("Löschen"));
     strip->addWidget(SpeedButtonChangeColor);
-    strip->addWidget(SpeedButtonFraction);
     strip->addWidget(SpeedButtonVirtualCOSY);
     strip->addWidget(SpeedButtonBindings);
+    strip->addWidget(SpeedButtonFraction);
     strip->addStretch(1);
     strip->addWidget(SpeedButtonConvertEquation);
     strip->addWidget(SpeedButtonShowCalculation);

@@ -203,4 +203,5 @@ void TFormKelvarion3D::TranslateApplication() {
     const QString editCaption = QString::fromStdString(language.GetTranslationPopupDialogEdit("EDIT"));
     if (PopupDialogEditFloat != nullptr) PopupDialogEditFloat->setWindowTitle(editCaption);
     if (PopupDialogEditText != nullptr) PopupDialogEditText->setWindowTitle(editCaption);
+    TranslateEditingDialogs();
 }

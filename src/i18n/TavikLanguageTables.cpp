@@ -234,6 +234,7 @@ constexpr std::array kRows = std::to_array<tTranslationRow>({
     // Virtual coordinate system dialog.
     {G::PopupDialogVirtualCOSY, "WINDOW", "Vorschau", "Preview"},
     {G::PopupDialogVirtualCOSY, "CHECKBOX:CAMERA_CHANGE", "Automatischer Kameraschwenk beim Bearbeiten", "Rotate camera"},
+    {G::PopupDialogVirtualCOSY, "LABEL:NOT_EDITABLE", "Dieses Objekt kann hier nicht bearbeitet werden.", "This object cannot be edited here."},
 
     // Report window.
     {G::PopupDialogCalculation, "CALCULATION", "Rechnung", "Calculation"},

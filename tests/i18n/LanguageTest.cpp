@@ -90,6 +90,8 @@ const tLookupCase kCases[] = {
     {"PreviewWindow", &tLanguage::GetTranslationPopupDialogVirtualCOSY, "WINDOW", "Vorschau", "Preview"},
     {"PreviewCamera", &tLanguage::GetTranslationPopupDialogVirtualCOSY, "CHECKBOX:CAMERA_CHANGE",
      "Automatischer Kameraschwenk beim Bearbeiten", "Rotate camera"},
+    {"PreviewNotEditable", &tLanguage::GetTranslationPopupDialogVirtualCOSY, "LABEL:NOT_EDITABLE",
+     "Dieses Objekt kann hier nicht bearbeitet werden.", "This object cannot be edited here."},
     {"ReportCaption", &tLanguage::GetTranslationPopupDialogCalculation, "CALCULATION", "Rechnung",
      "Calculation"},
     {"ReportClose", &tLanguage::GetTranslationPopupDialogCalculation, "CLOSE", "Schließen", "Close"},
