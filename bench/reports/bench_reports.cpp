@@ -44,15 +44,11 @@ void BM_ConversionPanelUpdate(benchmark::State& state) {
     tCanvasReportProcedures canvas(metrics);
     canvas.PlotNumbersAsFraction = state.range(0) != 0;
     std::array<tNotationLayout, 4> rows;
-    for (auto& row : rows) row = tNotationLayout(758, 75);
+    for (auto& row : rows) row = tNotationLayout(kConversionImageWidth, kConversionImageHeight);
     for (auto _ : state) {
         const std::vector<tConversionForm> forms = ConversionForms("PLANE:COORDINATES", slots);
-        for (size_t i = 0; i < forms.size(); ++i) {
-            canvas.SetActiveImage(rows[i]);
-            canvas.ClearCanvas(kCanvasWhite);
-            canvas.SetXYCoordinate(10, 75 / 2 - canvas.GetCurrentTextHeight() / 2);
-            PrintConversionForm(canvas, forms[i]);
-        }
+        for (size_t i = 0; i < forms.size(); ++i)
+            PrintConversionRow(canvas, rows[i], forms[i], kCanvasWhite, kCanvasBlack);
         benchmark::DoNotOptimize(rows[3].Items().data());
     }
 }

@@ -65,6 +65,32 @@ INSTANTIATE_TEST_SUITE_P(
         return name.empty() ? std::string("Empty") : name;
     });
 
+TEST(ConversionForms, ThePanelIsTrimmedToItsRows) {
+    EXPECT_EQ(ConversionPanelClientHeight("PLANE:COORDINATES"), 452);
+    EXPECT_EQ(ConversionPanelClientHeight("SPHERE:POINT_RADIUS"), 339);
+    for (const char* category : {"LINE:POINT_POINT", "SEGMENT:POINT_VECTOR", "TRIANGLE:POINT_POINT_POINT",
+                                 "QUADRANGLE:POINT_VECTOR_VECTOR_VECTOR"})
+        EXPECT_EQ(ConversionPanelClientHeight(category), 226) << category;
+    EXPECT_EQ(ConversionPanelClientHeight("POINT"), 0);
+}
+
+TEST(ConversionForms, ARowIsCentredVerticallyInItsImage) {
+    const tFixedFontMetrics metrics;
+    tCanvasReportProcedures canvas(metrics);
+    canvas.PlotNumbersAsFraction = false;
+    tNotationLayout image(kConversionImageWidth, kConversionImageHeight);
+    const auto forms = ConversionForms("LINE:POINT_VECTOR", Slots({{1, 2, 3}, {4, 5, 6}}));
+    PrintConversionRow(canvas, image, forms[0], kCanvasWhite, kCanvasBlack);
+    // The one-row part of the formula (its first text, x⃗) stands centred; the columns and brackets reach
+    // above and below it.
+    ASSERT_FALSE(image.Items().empty());
+    const tLayoutItem& first = image.Items().front();
+    EXPECT_EQ(first.Left, 10);
+    EXPECT_EQ(first.Top, kConversionImageHeight / 2 - canvas.GetTextHeightNormal() / 2);
+    const tLayoutRect bounds = image.ContentBounds();
+    EXPECT_NEAR((bounds.Top + bounds.Bottom) / 2.0, kConversionImageHeight / 2.0, 8);
+}
+
 TEST(ConversionForms, CoordinatePlaneConvertsToAPointOnThePlaneAndItsNormal) {
     const auto forms =
         ConversionForms("PLANE:COORDINATES", Slots({{2, 0, 0}, {0, 0, 0}, {0, 0, 0}, {4, 0, 0}}));

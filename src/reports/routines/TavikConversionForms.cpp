@@ -186,3 +186,12 @@ void PrintConversionForm(tCanvasReportProcedures& c, const tConversionForm& form
     else if (f == "SPHERE:POINT_POINT")
         c.PrintEquation_SPHERE_PointPoint(at(0), at(1));
 }
+
+void PrintConversionRow(tCanvasReportProcedures& canvas, tNotationLayout& image, const tConversionForm& form,
+                        tCanvasColor background, tCanvasColor fontColor) {
+    canvas.SetActiveImage(image);
+    canvas.ClearCanvas(background);
+    canvas.SetFontColor(fontColor);
+    canvas.SetXYCoordinate(10, image.Height / 2 - canvas.GetCurrentTextHeight() / 2);
+    PrintConversionForm(canvas, form);
+}

@@ -22,5 +22,18 @@ std::vector<tConversionForm> ConversionForms(std::string_view category, const tV
 // The number of rows for the category: 2, 3, 4, or 0 outside the table.
 int ConversionFormCount(std::string_view category);
 
+// Each row of the panel is 113 pixels high; the window's client height is trimmed to the rows used.
+inline constexpr int kConversionRowHeight = 113;
+// A row's formula image.
+inline constexpr int kConversionImageWidth = 758;
+inline constexpr int kConversionImageHeight = 75;
+inline int ConversionPanelClientHeight(std::string_view category) {
+    return ConversionFormCount(category) * kConversionRowHeight;
+}
+
 // Prints one row's form with the number flavour of its equation printer (λ and μ as parameters).
 void PrintConversionForm(tCanvasReportProcedures& canvas, const tConversionForm& form);
+// One row of the panel: the image becomes the canvas's surface, is cleared in `background`, the pen goes to
+// (10, height div 2 − h div 2) so a one-row formula is centred, and the form is printed. Not trimmed.
+void PrintConversionRow(tCanvasReportProcedures& canvas, tNotationLayout& image, const tConversionForm& form,
+                        tCanvasColor background, tCanvasColor fontColor);

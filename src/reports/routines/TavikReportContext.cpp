@@ -122,27 +122,44 @@ tReportLineForm tReportContext::LineForm(int k) const {
     return line;
 }
 
+void tReportContext::SymbolsThenNumbers(std::string_view label, const std::function<void()>& symbols,
+                                        const std::function<void()>& numbers) {
+    const std::string prefix = label.empty() ? std::string() : std::string(label) + ":  ";
+    Line(tLineKind::EQNSingle);
+    if (!prefix.empty()) Canvas.PrintFormulaText(prefix);
+    symbols();
+    Line(tLineKind::EQN);
+    Canvas.PrintEquivalent();
+    if (!prefix.empty()) Canvas.PrintFormulaText(prefix);
+    numbers();
+}
+
 void tReportContext::GivenLine(std::string_view label, const tReportLineForm& line, std::string_view index,
                                std::string_view parameter, bool segment) {
-    const std::string prefix = std::string(label) + ":  ";
     tCanvasReportProcedures& c = Canvas;
-    Line(tLineKind::EQNSingle);
-    c.PrintFormulaText(prefix);
     const tVectorSymbol P{"p", index}, v{"v", index};
-    segment ? c.PrintEquation_SEGMENT_PointVector(P, v, parameter)
-            : c.PrintEquation_LINE_PointVector(P, v, parameter);
-    if (line.TwoPoints) {
-        Line(tLineKind::EQN);
-        c.PrintEquivalent();
-        c.PrintFormulaText(prefix);
+    const auto symbols = [&] {
+        segment ? c.PrintEquation_SEGMENT_PointVector(P, v, parameter)
+                : c.PrintEquation_LINE_PointVector(P, v, parameter);
+    };
+    const auto pointAndDirection = [&] {
+        segment ? c.PrintEquation_SEGMENT_PointVector(line.P, line.v, parameter)
+                : c.PrintEquation_LINE_PointVector(line.P, line.v, parameter);
+    };
+    const auto twoPoints = [&] {
         segment ? c.PrintEquation_SEGMENT_PointPoint(line.P, line.P2, parameter)
                 : c.PrintEquation_LINE_PointPoint(line.P, line.P2, parameter);
+    };
+    if (!line.TwoPoints) {
+        SymbolsThenNumbers(label, symbols, pointAndDirection);
+        return;
     }
+    // The two-point form as given, then the extra line with the point and the direction.
+    SymbolsThenNumbers(label, symbols, twoPoints);
     Line(tLineKind::EQN);
     c.PrintEquivalent();
-    c.PrintFormulaText(prefix);
-    segment ? c.PrintEquation_SEGMENT_PointVector(line.P, line.v, parameter)
-            : c.PrintEquation_LINE_PointVector(line.P, line.v, parameter);
+    c.PrintFormulaText(std::string(label) + ":  ");
+    pointAndDirection();
 }
 
 // ---- Linear systems

@@ -22,6 +22,7 @@
 #include "TavikMath.h"
 #include "TavikObjectsProcedures.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -102,6 +103,10 @@ class tReportContext {
     void EmptyLine();
 
     // ---- The given objects
+    // "<label>:  " and the symbol form on a one-row line, then ⇔ "<label>:  " and the number form on a
+    // formula line: the pattern every given object follows (an empty label prints no prefix).
+    void SymbolsThenNumbers(std::string_view label, const std::function<void()>& symbols,
+                            const std::function<void()>& numbers);
     // A line or segment of entry k as point and direction (two points: the first point and the difference).
     tReportLineForm LineForm(int k) const;
     // "<label>:  " and the symbol form x⃗ = p⃗ᵢ + <parameter> · v⃗ᵢ on a one-row line; then ⇔ with the
