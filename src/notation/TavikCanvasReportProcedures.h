@@ -74,6 +74,8 @@ class tCanvasReportProcedures {
     // PrintText of the numbered report sentence; its number is recorded on the paragraph.
     int PrintReportText(int Number);
     int PrintSmallText(std::string_view Text); // as PrintText, in Arial 8 italic
+    // A short text inside a formula line (" = ", "G:  "): normal font, no wrapping, no paragraph.
+    int PrintFormulaText(std::string_view Text) { return Word(Text); }
     int PrintSymbol(std::string_view Text);    // Unicode signs in the symbol face, size 11
     void Indent();                             // the pen to x = 50, where formula lines start
     int PrintEquivalent();                     // ⇔ in the left margin; the pen stays

@@ -1,5 +1,6 @@
 // The numbered report texts: present and missing numbers, the 255-character cut, the table's shape.
 #include "TavikLanguages.h"
+#include "TavikReportTextParts.h"
 #include "TavikReportTexts.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,29 @@ TEST(ReportTexts, TableIsSortedWithinTheValidNumbersAndShortEnough) {
         EXPECT_FALSE(std::string(entry.text).empty()) << entry.number;
         EXPECT_LE(Utf8Characters(entry.text), 255u) << entry.number;
     }
+}
+
+TEST(ReportTexts, EachFamilyKeepsItsSentencesInItsOwnBlocks) {
+    struct tPart {
+        const char* Family;
+        std::span<const tReportText> Texts;
+        int First, Last;
+    };
+    size_t total = 0;
+    for (const tPart& part : {tPart{"shared", ReportTextsShared(), 1, 4},
+                              tPart{"constructions", ReportTextsConstructions(), 1000, 3399},
+                              tPart{"intersections", ReportTextsIntersections(), 3400, 4799},
+                              tPart{"distances", ReportTextsDistances(), 4800, 7099},
+                              tPart{"angles", ReportTextsAngles(), 7100, 8699}}) {
+        int previous = part.First - 1;
+        for (const tReportText& entry : part.Texts) {
+            EXPECT_GT(entry.number, previous) << part.Family << ": sorted, each number once";
+            EXPECT_LE(entry.number, part.Last) << part.Family;
+            previous = entry.number;
+        }
+        total += part.Texts.size();
+    }
+    EXPECT_EQ(ReportTexts().size(), total) << "the joined table holds every part's sentences";
 }
 
 TEST(ReportTexts, LookUpCutsAfterTheTwoHundredFiftyFifthCharacter) {

@@ -1,4 +1,5 @@
-// kelvarion3d-cli: exit statuses, the JSON document of dump, check on broken files, and examples.
+// kelvarion3d-cli: exit statuses, the JSON document of dump, check on broken files, examples, and the
+// report and forms commands.
 #include "StorageTestSupport.h"
 #include "TavikCliCommands.h"
 #include "TavikExampleProjects.h"
@@ -219,6 +220,131 @@ TEST(CliUsage, WrongUsageExitsWithTwo) {
         EXPECT_EQ(run.status, kCliUsage) << (args.empty() ? "" : args[0]);
         EXPECT_NE(run.err.find("usage:"), std::string::npos);
         EXPECT_TRUE(run.out.empty());
+    }
+}
+
+// A project with two lines meeting in (5, 0, 0), their intersection, a distance and a plane without normal.
+class CliReports : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tProjectSession session;
+        tObjectControls& o = session.Objects;
+        const std::string g = o.CreateNewObject("g", "LINE:POINT_VECTOR");
+        o.SetVector(g, 1, {0, 0, 0}, false);
+        o.SetVector(g, 2, {2, 0, 0}, false);
+        const std::string h = o.CreateNewObject("h", "LINE:POINT_POINT");
+        o.SetVector(h, 1, {5, -1, 0}, false);
+        o.SetVector(h, 2, {5, 0, 0}, false);
+        Construct(o, "S", "CONSTRUCTION:INTERSECTION_BY_LINE_LINE", "POINT", g, h);
+        const std::string a = o.CreateNewObject("a", "POINT");
+        o.SetVector(a, 1, {1, 2, 2}, false);
+        const std::string b = o.CreateNewObject("b", "POINT");
+        o.SetVector(b, 1, {4, 6, 2}, false);
+        Construct(o, "d", "CALCULATION:DISTANCE_POINT_POINT", "DISTANCE", a, b);
+        const std::string e = o.CreateNewObject("E", "PLANE:COORDINATES");
+        o.SetVector(e, 4, {4, 0, 0}, false);
+        File = (Dir / "reports.kelvarion3d").string();
+        WriteFileBytes(File, WriteProjectStream(session.Objects, session.Scene, session.Camera));
+    }
+    static void Construct(tObjectControls& o, const std::string& name, const std::string& description,
+                          const std::string& category, const std::string& first, const std::string& second) {
+        ASSERT_EQ(o.CreateNewObject(name, category), name);
+        o.SetConstructionDescription(name, description);
+        tInvolvedObjectNames names{};
+        names[0] = first;
+        names[1] = second;
+        o.SetConstructionNames(name, names);
+    }
+    tTempDirectory Dir;
+    std::string File;
+};
+
+TEST_F(CliReports, ReportAsJsonFollowsTheSchema) {
+    const tRun run = RunTool({"report", File, "S", "--json"});
+    ASSERT_EQ(run.status, kCliSuccess) << run.err;
+    EXPECT_TRUE(tJsonChecker(run.out).Valid()) << run.out;
+    EXPECT_EQ(run.out.rfind("{\n  \"object\": \"S\",\n  \"description\": "
+                            "\"CONSTRUCTION:INTERSECTION_BY_LINE_LINE\",\n  \"texts\": [3400, 3401, 3402, "
+                            "3403, 3404, 3405, 3406, 3410, 3411],\n  \"lines\": [\n",
+                            0),
+              0u)
+        << run.out;
+    EXPECT_NE(run.out.find("{\"kind\": \"text\", \"number\": 3400, \"text\": \"Es sollen zwei Geraden"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("{\"kind\": \"formula\", \"text\": \"λ = 2.500\"}"), std::string::npos);
+    EXPECT_NE(run.out.find("\"writeBack\": [{\"slot\": 1, \"value\": [5, 0, 0]}],\n  \"errors\": []\n}\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(CliReports, ReportAsLinesWithFractions) {
+    const tRun plain = RunTool({"report", File, "d"});
+    ASSERT_EQ(plain.status, kCliSuccess) << plain.err;
+    EXPECT_EQ(plain.out.rfind("Es soll der Abstand zwischen zwei Punkten", 0), 0u);
+    EXPECT_NE(plain.out.find("\nL = |(3.000 | 4.000 | 0.000)| = √(3.000² + 4.000² + 0.000²) = 5.000\n"),
+              std::string::npos)
+        << plain.out;
+    const tRun fractions = RunTool({"report", File, "S", "--fractions"});
+    EXPECT_NE(fractions.out.find("\nλ = 2 1/2\n"), std::string::npos) << fractions.out;
+    const tRun json = RunTool({"report", File, "d", "--json", "--fractions"});
+    EXPECT_NE(json.out.find("\"writeBack\": []"), std::string::npos)
+        << "the distance between points writes nothing";
+}
+
+TEST_F(CliReports, AnObjectWithoutRoutineGivesAnEmptyReport) {
+    const tRun run = RunTool({"report", "example:EXAMPLE_LINE", "Gerade", "--json"});
+    ASSERT_EQ(run.status, kCliSuccess) << run.err;
+    EXPECT_TRUE(tJsonChecker(run.out).Valid()) << run.out;
+    EXPECT_NE(run.out.find("\"texts\": [],\n  \"lines\": []"), std::string::npos) << run.out;
+    EXPECT_EQ(RunTool({"report", "example:EXAMPLE_LINE", "Gerade"}).out, "");
+}
+
+TEST_F(CliReports, FormsAsJson) {
+    const tRun run = RunTool({"forms", File, "E"});
+    ASSERT_EQ(run.status, kCliSuccess) << run.err;
+    EXPECT_TRUE(tJsonChecker(run.out).Valid()) << run.out;
+    EXPECT_EQ(run.out.rfind("[\n {\"label\": \"PLANE:COORDINATES\", \"category\": \"PLANE:COORDINATES\", "
+                            "\"slots\": [[0, 0, 0], [0, 0, 0], [0, 0, 0], [4, 0, 0]]},\n {\"label\": "
+                            "\"PLANE:POINT_VECTOR_VECTOR\", \"category\": \"PLANE:POINT_VECTOR_VECTOR\", "
+                            "\"slots\": [[\"NaN\", \"NaN\", \"NaN\"]",
+                            0),
+              0u)
+        << run.out;
+    const tRun segment = RunTool({"forms", File, "g"});
+    EXPECT_NE(segment.out.find("{\"label\": \"LINE:POINT_POINT\", \"category\": \"LINE:POINT_POINT\", "
+                               "\"slots\": [[0, 0, 0], [2, 0, 0]]}"),
+              std::string::npos)
+        << segment.out;
+}
+
+TEST_F(CliReports, ExitStatuses) {
+    struct tCase {
+        std::vector<std::string> Args;
+        int Status;
+    };
+    const std::string missing = (Dir / "missing.kelvarion3d").string();
+    for (const tCase& c : std::vector<tCase>{{{"report", File, "S"}, kCliSuccess},
+                                             {{"report", File, "nobody"}, kCliFailure},
+                                             {{"report", missing, "S"}, kCliFailure},
+                                             {{"report", File}, kCliUsage},
+                                             {{"report", File, "S", "--pdf"}, kCliUsage},
+                                             {{"report", File, "S", "T"}, kCliUsage},
+                                             {{"report"}, kCliUsage},
+                                             {{"forms", File, "E"}, kCliSuccess},
+                                             {{"forms", File, "a"}, kCliFailure},
+                                             {{"forms", File, "nobody"}, kCliFailure},
+                                             {{"forms", missing, "E"}, kCliFailure},
+                                             {{"forms", File}, kCliUsage},
+                                             {{"forms", File, "E", "--json"}, kCliUsage}}) {
+        const tRun run = RunTool(c.Args);
+        EXPECT_EQ(run.status, c.Status) << testing::PrintToString(c.Args) << "\n" << run.err;
+        if (c.Status != kCliSuccess) {
+            EXPECT_TRUE(run.out.empty()) << testing::PrintToString(c.Args);
+            EXPECT_FALSE(run.err.empty()) << testing::PrintToString(c.Args);
+        }
+        if (c.Status == kCliUsage) {
+            EXPECT_NE(run.err.find("usage:"), std::string::npos);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Command-line parsing and the three commands, on a window-less project session.
 #include "TavikCliCommands.h"
 
+#include "TavikCliReports.h"
 #include "TavikDiskProcedures.h"
 #include "TavikExampleProjects.h"
 #include "TavikFileAccess.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr char kUsage[] = "usage: kelvarion3d-cli dump FILE [--passes N]\n"
                           "       kelvarion3d-cli check FILE\n"
                           "       kelvarion3d-cli examples DIR\n"
+                          "       kelvarion3d-cli report FILE OBJECT [--fractions] [--json]\n"
+                          "       kelvarion3d-cli forms FILE OBJECT\n"
                           "FILE is a project file or example:NAME (for example example:EXAMPLE_PYRAMID).\n";
 
 constexpr char kExamplePrefix[] = "example:";
@@ -24,13 +27,6 @@ int Usage(std::ostream& err, const std::string& problem) {
     if (!problem.empty()) err << "kelvarion3d-cli: " << problem << "\n";
     err << kUsage;
     return kCliUsage;
-}
-
-// Loads a project file or, with the prefix "example:", a built-in example.
-bool Load(tDiskProcedures& disk, const std::string& source) {
-    const std::string prefix = kExamplePrefix;
-    if (source.rfind(prefix, 0) == 0) return disk.LoadExampleProject(source.substr(prefix.size()));
-    return disk.LoadProject(source);
 }
 
 std::optional<long> ParsePasses(const std::string& text) {
@@ -60,17 +56,14 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 
     tProjectSession session;
     tDiskProcedures disk(session.Objects, session.Scene, session.Camera);
-    if (!Load(disk, file)) {
+    if (!LoadCliProject(disk, file)) {
         err << disk.GetErrorMessage() << "\n";
         return kCliFailure;
     }
     if (passes) {
         for (long pass = 0; pass < *passes; ++pass) session.UpdatePass();
     } else {
-        // Until every glide has ended, then one more pass so constructions see the final inputs.
-        for (int pass = 0; pass < kCliMaxPassesWhileGliding && session.GlidePending(); ++pass)
-            session.UpdatePass();
-        session.UpdatePass();
+        SettleCliProject(session);
     }
     WriteProjectJson(out, disk.VersionNumber, session);
     return kCliSuccess;
@@ -79,7 +72,7 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 int Check(const std::vector<std::string>& args, std::ostream& out) {
     tProjectSession session;
     tDiskProcedures disk(session.Objects, session.Scene, session.Camera);
-    if (!Load(disk, args[1])) {
+    if (!LoadCliProject(disk, args[1])) {
         out << disk.GetErrorMessage() << "\n";
         return kCliFailure;
     }
@@ -109,6 +102,22 @@ int Examples(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 } // namespace
 
+int CliUsage(std::ostream& err, const std::string& problem) {
+    return Usage(err, problem);
+}
+
+bool LoadCliProject(tDiskProcedures& disk, const std::string& source) {
+    const std::string prefix = kExamplePrefix;
+    if (source.rfind(prefix, 0) == 0) return disk.LoadExampleProject(source.substr(prefix.size()));
+    return disk.LoadProject(source);
+}
+
+void SettleCliProject(tProjectSession& session) {
+    for (int pass = 0; pass < kCliMaxPassesWhileGliding && session.GlidePending(); ++pass)
+        session.UpdatePass();
+    session.UpdatePass();
+}
+
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) return Usage(err, "");
     const std::string& command = args[0];
@@ -121,6 +130,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (args.size() != 2 || args[1].empty()) return Usage(err, "examples needs exactly one DIR");
         return Examples(args, out, err);
     }
+    if (command == "report") return ReportCommand(args, out, err);
+    if (command == "forms") return FormsCommand(args, out, err);
     if (command == "--help" || command == "-h" || command == "help") {
         out << kUsage;
         return kCliSuccess;

@@ -1,0 +1,38 @@
+// The report table's rows of the intersections, in catalog order.
+#include "ReportsIntersections.h"
+#include "TavikReportTable.h"
+
+#include <array>
+
+namespace {
+
+// clang-format off
+constexpr std::array kRows = std::to_array<tReportRow>({
+    ReportRoutine("CONSTRUCTION:INTERSECTION_BY_LINE_LINE", Report_IntersectionLineLine),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_LINE_SEGMENT"),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_LINE_PLANE"),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_LINE_SPHERE_1"),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_LINE_SPHERE_2"),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_LINE_CYLINDER_1"),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_LINE_CYLINDER_2"),
+    NoReport("CONSTRUCTION:INTERSECTION_BY_LINE_CONE_1", true),
+    NoReport("CONSTRUCTION:INTERSECTION_BY_LINE_CONE_2", true),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_SEGMENT_SEGMENT"),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_SEGMENT_PLANE"),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_SEGMENT_SPHERE_1"),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_SEGMENT_SPHERE_2"),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_SEGMENT_CYLINDER_1"),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_SEGMENT_CYLINDER_2"),
+    NoReport("CONSTRUCTION:INTERSECTION_BY_SEGMENT_CONE_1", true),
+    NoReport("CONSTRUCTION:INTERSECTION_BY_SEGMENT_CONE_2", true),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_PLANE_PLANE"),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_PLANE_SPHERE"),
+    NotYet("CONSTRUCTION:INTERSECTION_BY_SPHERE_SPHERE"),
+});
+// clang-format on
+
+} // namespace
+
+std::span<const tReportRow> ReportRowsIntersections() {
+    return kRows;
+}
