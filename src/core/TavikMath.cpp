@@ -19,6 +19,11 @@ bool IsZeroValue(double s) { return BelowTolerance(s, kZeroValueTolerance); }
 
 bool IsZeroCoefficient(double s) { return BelowTolerance(s, kZeroCoefficientTolerance); }
 
+bool IsResidueOf(double value, double size) {
+    const double magnitude = std::fabs(value);
+    return magnitude <= kRelativeZeroTolerance * size && !std::isinf(magnitude);
+}
+
 tVector3f RandomVector(int n, tRandomGenerator& rng) {
     const int x = rng.UniformInt(-n, n);
     const int y = rng.UniformInt(-n, n);

@@ -12,10 +12,19 @@ constexpr Single kZeroReplacement = 1e-9f;         // stands in for exact zeros 
 constexpr double kRadToDeg = 57.29577951308232;    // 180 / pi
 constexpr double kDegToRad = 0.017453292519943295; // pi / 180
 
+// Classifications of geometry held in single precision (the solver's elimination, parallelism of lines and
+// planes): a value formed from values of a given size counts as zero when it lies within this fraction of
+// that size, eight units in the last place of a Single. The rounding of typed decimals leaves residues of
+// one or two units; objects 1e-5 of the scene's size apart lie well above it.
+constexpr double kRelativeZeroTolerance = 0x1p-21;
+
 bool IsZeroVector(const tVector3f& v);
 bool VectorHasNaN(const tVector3f& v);
 bool IsZeroValue(double s);
 bool IsZeroCoefficient(double s);
+// |value| ≤ kRelativeZeroTolerance · size: what the rounding of values of that size leaves of a zero. NaN
+// and infinite values are no residues.
+bool IsResidueOf(double value, double size);
 
 // x and y uniform in -n … n, z uniform in 0 … n, drawn in the order x, y, z.
 tVector3f RandomVector(int n, tRandomGenerator& rng);
