@@ -4,8 +4,8 @@
 #include "TavikConstructionFamilies.h"
 #include "TavikConstructionIntersections.h"
 #include "TavikConstructionParallelism.h"
-#include "TavikConversionProcedures.h"
 #include "TavikConstructionSystems.h"
+#include "TavikConversionProcedures.h"
 #include "TavikMath.h"
 
 #include <cmath>

@@ -35,7 +35,8 @@ tVector3d Negated(const tVector3d& v) {
 
 } // namespace
 
-tGaussMatrix LineLineSystem(const tVector3d& P1, const tVector3d& d1, const tVector3d& P2, const tVector3d& d2) {
+tGaussMatrix LineLineSystem(const tVector3d& P1, const tVector3d& d1, const tVector3d& P2,
+                            const tVector3d& d2) {
     tGaussMatrix m = ClearGaussMatrix();
     SetColumn(m, 1, d1);
     SetColumn(m, 2, Negated(d2));
@@ -66,8 +67,8 @@ tGaussMatrix LinePlaneSystem(const tVector3d& P, const tVector3d& d, const tVect
     return m;
 }
 
-tGaussMatrix PlanePlaneSystem(const tVector3d& A1, const tVector3d& u1, const tVector3d& w1, const tVector3d& A2,
-                              const tVector3d& u2, const tVector3d& w2) {
+tGaussMatrix PlanePlaneSystem(const tVector3d& A1, const tVector3d& u1, const tVector3d& w1,
+                              const tVector3d& A2, const tVector3d& u2, const tVector3d& w2) {
     tGaussMatrix m = ClearGaussMatrix();
     SetColumn(m, 1, u1);
     SetColumn(m, 2, w1);

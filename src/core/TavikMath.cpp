@@ -138,8 +138,8 @@ tFraction SimplestInInterval(double lo, double hi) {
 } // namespace
 
 tFraction ApproximateFraction(double value, double tolerance) {
-    if (!std::isfinite(value) || !(tolerance >= 0) || !std::isfinite(tolerance) || std::fabs(value) >= kInt32Max)
-        return {0, 0};
+    const bool usable = std::isfinite(value) && tolerance >= 0 && std::isfinite(tolerance);
+    if (!usable || std::fabs(value) >= kInt32Max) return {0, 0};
     // A typed decimal comes back as it was typed.
     for (const int d : kDecimalDenominators) {
         const double n = std::nearbyint(value * d);

@@ -111,8 +111,8 @@ class DecimalInputs : public MeasurementFixture {
             if (!distanceRight && ++wrongDistances == 1)
                 ADD_FAILURE() << relation << ": distance " << value << " instead of " << expected.Separation;
         }
-        EXPECT_EQ(wrongIntersections, 0) << relation << ": intersections wrong in " << wrongIntersections
-                                         << " of " << cases;
+        EXPECT_EQ(wrongIntersections, 0)
+            << relation << ": intersections wrong in " << wrongIntersections << " of " << cases;
         EXPECT_EQ(wrongDistances, 0) << relation << ": distances wrong in " << wrongDistances << " of "
                                      << cases;
     }
@@ -155,42 +155,54 @@ TEST_F(DecimalInputs, LinesMeetExactlyWhenTyped) {
         const tWide n = CrossW(d1, d2);
         return std::fabs(DotW(Sub(p2, p1), n)) / LengthW(n);
     };
-    Check("crossing lines", cut, gap, [&](tTypist& t, tExpectation& e) {
-        const tTyped x = t.Vector(kLimit), d1 = t.Vector(40000), d2 = t.Vector(40000);
-        const tTyped p1 = x + t.Whole(-2, 2) * d1, p2 = x + t.Whole(-2, 2) * d2;
-        if (IsZero(Cross(d1, d2)) || !InRange(p1) || !InRange(p2) || !InRange(p2 + d2)) return false;
-        set(p1, d1, p2, d2);
-        e.Meets = true;
-        return true;
-    }, 1);
-    Check("coincident lines", cut, gap, [&](tTypist& t, tExpectation& e) {
-        const tTyped p1 = t.Vector(kLimit), d1 = t.Vector(40000);
-        const int64_t m = t.Whole(-2, 2);
-        const tTyped p2 = p1 + t.Whole(-2, 2) * d1, d2 = m * d1;
-        if (IsZero(d1) || m == 0 || !InRange(p2) || !InRange(p2 + d2)) return false;
-        set(p1, d1, p2, d2);
-        e.Meets = false; // no single point: the intersection stays invalid, the distance is 0
-        return true;
-    }, 2);
-    Check("parallel lines", cut, gap, [&](tTypist& t, tExpectation& e) {
-        const tTyped p1 = t.Vector(kLimit), d1 = t.Vector(40000);
-        const int64_t m = t.Whole(-2, 2);
-        const tTyped p2 = p1 + t.Whole(-2, 2) * d1 + t.Offset(), d2 = m * d1;
-        if (IsZero(d1) || m == 0 || !InRange(p2) || !InRange(p2 + d2)) return false;
-        set(p1, d1, p2, d2);
-        e.Separated = true;
-        e.Separation = separation(true);
-        return true;
-    }, 3);
-    Check("skew lines", cut, gap, [&](tTypist& t, tExpectation& e) {
-        const tTyped x = t.Vector(kLimit), d1 = t.Vector(40000), d2 = t.Vector(40000);
-        const tTyped p1 = x + t.Whole(-2, 2) * d1, p2 = x + t.Whole(-2, 2) * d2 + t.Offset();
-        if (IsZero(Cross(d1, d2)) || !InRange(p1) || !InRange(p2) || !InRange(p2 + d2)) return false;
-        set(p1, d1, p2, d2);
-        e.Separated = true;
-        e.Separation = separation(false);
-        return true;
-    }, 4);
+    Check(
+        "crossing lines", cut, gap,
+        [&](tTypist& t, tExpectation& e) {
+            const tTyped x = t.Vector(kLimit), d1 = t.Vector(40000), d2 = t.Vector(40000);
+            const tTyped p1 = x + t.Whole(-2, 2) * d1, p2 = x + t.Whole(-2, 2) * d2;
+            if (IsZero(Cross(d1, d2)) || !InRange(p1) || !InRange(p2) || !InRange(p2 + d2)) return false;
+            set(p1, d1, p2, d2);
+            e.Meets = true;
+            return true;
+        },
+        1);
+    Check(
+        "coincident lines", cut, gap,
+        [&](tTypist& t, tExpectation& e) {
+            const tTyped p1 = t.Vector(kLimit), d1 = t.Vector(40000);
+            const int64_t m = t.Whole(-2, 2);
+            const tTyped p2 = p1 + t.Whole(-2, 2) * d1, d2 = m * d1;
+            if (IsZero(d1) || m == 0 || !InRange(p2) || !InRange(p2 + d2)) return false;
+            set(p1, d1, p2, d2);
+            e.Meets = false; // no single point: the intersection stays invalid, the distance is 0
+            return true;
+        },
+        2);
+    Check(
+        "parallel lines", cut, gap,
+        [&](tTypist& t, tExpectation& e) {
+            const tTyped p1 = t.Vector(kLimit), d1 = t.Vector(40000);
+            const int64_t m = t.Whole(-2, 2);
+            const tTyped p2 = p1 + t.Whole(-2, 2) * d1 + t.Offset(), d2 = m * d1;
+            if (IsZero(d1) || m == 0 || !InRange(p2) || !InRange(p2 + d2)) return false;
+            set(p1, d1, p2, d2);
+            e.Separated = true;
+            e.Separation = separation(true);
+            return true;
+        },
+        3);
+    Check(
+        "skew lines", cut, gap,
+        [&](tTypist& t, tExpectation& e) {
+            const tTyped x = t.Vector(kLimit), d1 = t.Vector(40000), d2 = t.Vector(40000);
+            const tTyped p1 = x + t.Whole(-2, 2) * d1, p2 = x + t.Whole(-2, 2) * d2 + t.Offset();
+            if (IsZero(Cross(d1, d2)) || !InRange(p1) || !InRange(p2) || !InRange(p2 + d2)) return false;
+            set(p1, d1, p2, d2);
+            e.Separated = true;
+            e.Separation = separation(false);
+            return true;
+        },
+        4);
 }
 
 namespace {
@@ -255,7 +267,8 @@ TEST_F(DecimalInputs, LinesMeetPlanesExactlyWhenTyped) {
                 if (IsZero(Cross(u, w)) || !InRange(A + u) || !InRange(A + w)) return false;
                 setParametric(A, u, w);
                 P = A + t.Whole(-2, 2) * u + t.Whole(-2, 2) * w;
-                d = relation == tRelation::Crossing ? t.Vector(kLimit) : t.Whole(-2, 2) * u + t.Whole(-2, 2) * w;
+                d = relation == tRelation::Crossing ? t.Vector(kLimit)
+                                                    : t.Whole(-2, 2) * u + t.Whole(-2, 2) * w;
                 if (relation == tRelation::Crossing && Dot(Cross(u, w), d) == 0) return false;
             } else {
                 const tTyped A = t.Vector(50000, 10), n = t.Vector(20000, 100);

@@ -193,7 +193,8 @@ TEST_F(IntersectionPoints, LinesAndSegmentsWithPlanes) {
          kNone},
         {"segment typed parallel to a coordinate plane",
          [&] {
-             return Compute(sp, {SegmentPV({0.3f, 0, 0.7f}, {0.1f, 0.2f, -0.3f}), PlaneCoordinates(1, 1, 1, 1)});
+             return Compute(sp,
+                            {SegmentPV({0.3f, 0, 0.7f}, {0.1f, 0.2f, -0.3f}), PlaneCoordinates(1, 1, 1, 1)});
          },
          kNone},
         {"segment through a normal-form plane",

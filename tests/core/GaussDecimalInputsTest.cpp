@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -117,7 +117,8 @@ std::string Show(const char* name, const tTyped& a) {
 void NoteRowSizes(tGaussMatrix& m, std::initializer_list<std::pair<tTyped, tTyped>> pointsAndDirections) {
     for (const auto& [p, d] : pointsAndDirections) {
         const tVector3f a = Stored(p), b = Stored(d);
-        const double base[3] = {a.x, a.y, a.z}, end[3] = {double(a.x) + b.x, double(a.y) + b.y, double(a.z) + b.z};
+        const double base[3] = {a.x, a.y, a.z},
+                     end[3] = {double(a.x) + b.x, double(a.y) + b.y, double(a.z) + b.z};
         for (int r = 0; r < 3; ++r)
             m.RowSizes[size_t(r)] = Single(
                 std::fmax(double(m.RowSizes[size_t(r)]), std::fmax(std::fabs(base[r]), std::fabs(end[r]))));
@@ -404,8 +405,8 @@ TEST(GaussDecimalInputs, EveryRelationIsClassifiedAsTyped) {
     for (const tRelation& relation : kRelations) {
         const tTally t = Tally(relation, seed++, 1, 10000);
         EXPECT_EQ(t.Wrong, 0) << relation.Name << ": " << t.Wrong << " of " << t.Cases << " misclassified ("
-                              << t.SeparatedButMeeting << " of them separated but meeting); first: "
-                              << t.FirstWrong;
+                              << t.SeparatedButMeeting
+                              << " of them separated but meeting); first: " << t.FirstWrong;
     }
 }
 

@@ -340,7 +340,8 @@ TEST(Fractions, EveryThreeDecimalValueShowsInLowestTerms) {
         if (f != expected && ++wrong == 1)
             first = std::to_string(k) + "/1000 gave " + std::to_string(f.Numerator) + "/" +
                     std::to_string(f.Denominator);
-        const int32_t whole = std::abs(k) / 1000, rest = std::abs(k) % 1000, restDivisor = std::gcd(rest, 1000);
+        const int32_t whole = std::abs(k) / 1000, rest = std::abs(k) % 1000;
+        const int32_t restDivisor = std::gcd(rest, 1000);
         tMixedFraction mixed{k < 0 ? -whole : whole, rest / restDivisor, 1000 / restDivisor};
         if (k < 0 && whole == 0) mixed.Numerator = -mixed.Numerator;
         if (ToMixedFraction(stored) != mixed) ++wrongMixed;
@@ -363,7 +364,8 @@ TEST(Fractions, SmallDenominatorsAndTheTolerance) {
         // In lowest terms and never more complicated than the fraction it came from.
         ASSERT_EQ(std::gcd(f.Numerator, f.Denominator), 1) << p << "/" << q;
         ASSERT_LE(f.Denominator, std::max(q / std::gcd(p, q), 1000)) << p << "/" << q;
-        const double value = rng.UniformReal() * 200 - 100, tolerance = std::pow(10.0, -rng.UniformInt(3, 12));
+        const double value = rng.UniformReal() * 200 - 100;
+        const double tolerance = std::pow(10.0, -rng.UniformInt(3, 12));
         const tFraction g = ApproximateFraction(value, tolerance);
         if (FractionIsValid(g)) {
             ASSERT_LE(std::fabs(double(g.Numerator) / g.Denominator - value), tolerance * (1 + 1e-9))

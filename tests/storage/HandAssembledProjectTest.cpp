@@ -37,7 +37,8 @@ class tBytes {
     // A count of UTF-16 code units, then the units; text given as code units.
     tBytes& String(std::u16string_view text) {
         Int32(static_cast<int32_t>(text.size()));
-        for (const char16_t unit : text) Raw({static_cast<uint8_t>(unit & 0xFF), static_cast<uint8_t>(unit >> 8)});
+        for (const char16_t unit : text)
+            Raw({static_cast<uint8_t>(unit & 0xFF), static_cast<uint8_t>(unit >> 8)});
         return *this;
     }
     tBytes& Vector3(float x, float y, float z) { return Single(x).Single(y).Single(z); }
@@ -50,22 +51,22 @@ class tBytes {
 tBytes Header(std::u16string_view version, bool withPointWidth) {
     tBytes b;
     b.String(version);
-    b.Vector4(0.125f, 0.25f, 0.375f, 1);        // background
-    b.Vector4(0.1f, 0.2f, 0.3f, 0.4f);          // ambient light
-    b.Vector4(0.5f, 0.6f, 0.7f, 0.8f);          // diffuse light
-    b.Vector4(0.9f, 0.85f, 0.75f, 0.65f);       // specular light
-    b.Int32(4321);                              // light range
-    b.Vector3(0.625f, 0.0025f, 9);              // attenuation: only x is restored
-    if (withPointWidth) b.Single(0.75f);         // point width
-    b.Int32(250);                               // line length
-    b.Int32(70);                                // plane width
-    b.Boolean(7);                               // anaglyph mode: any non-zero byte is true
-    b.Int32(2);                                 // anaglyph glasses
-    b.Single(1.75f);                            // eye distance
-    b.Int32(0);                                 // axes description
-    b.Vector3(30, -40, 50);                     // camera position
-    b.Vector3(1, 2, 3);                         // camera look position
-    b.Int32(55);                                // view angle
+    b.Vector4(0.125f, 0.25f, 0.375f, 1);  // background
+    b.Vector4(0.1f, 0.2f, 0.3f, 0.4f);    // ambient light
+    b.Vector4(0.5f, 0.6f, 0.7f, 0.8f);    // diffuse light
+    b.Vector4(0.9f, 0.85f, 0.75f, 0.65f); // specular light
+    b.Int32(4321);                        // light range
+    b.Vector3(0.625f, 0.0025f, 9);        // attenuation: only x is restored
+    if (withPointWidth) b.Single(0.75f);  // point width
+    b.Int32(250);                         // line length
+    b.Int32(70);                          // plane width
+    b.Boolean(7);                         // anaglyph mode: any non-zero byte is true
+    b.Int32(2);                           // anaglyph glasses
+    b.Single(1.75f);                      // eye distance
+    b.Int32(0);                           // axes description
+    b.Vector3(30, -40, 50);               // camera position
+    b.Vector3(1, 2, 3);                   // camera look position
+    b.Int32(55);                          // view angle
     return b;
 }
 
@@ -75,17 +76,17 @@ void FreeSphere(tBytes& b) {
     b.String(u"SPHERE:POINT_RADIUS");
     for (int k = 1; k <= 10; ++k) b.Vector3(float(k), float(-k), float(k) / 2);
     for (int k = 1; k <= 10; ++k) b.Single(float(-k)).Single(float(10 * k));
-    b.Int32(0); // no construction description
+    b.Int32(0);                                             // no construction description
     for (int k = 1; k <= 10; ++k) b.Int32(k == 3 ? -5 : 0); // involved names: empty, once with count -5
     // Material: 13 Singles, solid, three padding bytes of any value.
     for (int k = 1; k <= 12; ++k) b.Single(float(k) / 16);
     b.Single(96);
     b.Boolean(1).Raw({0xAB, 0xCD, 0xEF});
-    b.Boolean(1);                        // textures allowed
+    b.Boolean(1); // textures allowed
     b.String(u"TEXTURE_SAND_SAND2");
-    b.Boolean(0);                        // not visible
-    b.Boolean(1);                        // editable
-    b.String(u"");                       // no special description
+    b.Boolean(0);  // not visible
+    b.Boolean(1);  // editable
+    b.String(u""); // no special description
 }
 
 // The centre of the sphere, a construction; its stored slot is replaced by the first update pass.
@@ -99,9 +100,9 @@ void CentreOfTheSphere(tBytes& b) {
     for (int k = 2; k <= 10; ++k) b.String(u"");
     for (int k = 1; k <= 13; ++k) b.Single(0.5f);
     b.Boolean(0).Raw({0, 0, 0});
-    b.Boolean(0);                        // no textures
-    b.String(u"TEXTURE_SAND_SAND2");     // dropped: textures are not allowed
-    b.Boolean(1).Boolean(0);             // visible, not editable
+    b.Boolean(0);                    // no textures
+    b.String(u"TEXTURE_SAND_SAND2"); // dropped: textures are not allowed
+    b.Boolean(1).Boolean(0);         // visible, not editable
     b.String(u"");
 }
 
@@ -166,7 +167,8 @@ class HandAssembledProject : public ::testing::Test {
 
         const tObjectControls& objects = Session.Objects;
         ASSERT_EQ(objects.GetObjectsCount(), 3);
-        EXPECT_EQ(ObjectNames(objects), (std::vector<std::string>{"K\xc3\xb6rper", "Mittelpunkt", "Ansicht"}));
+        EXPECT_EQ(ObjectNames(objects),
+                  (std::vector<std::string>{"K\xc3\xb6rper", "Mittelpunkt", "Ansicht"}));
 
         const std::string sphere = "K\xc3\xb6rper";
         EXPECT_EQ(objects.GetCategory(sphere), "SPHERE:POINT_RADIUS");
@@ -176,17 +178,19 @@ class HandAssembledProject : public ::testing::Test {
         }
         EXPECT_FALSE(objects.IsConstruction(sphere));
         const tMaterial m = objects.GetMaterial(sphere);
-        EXPECT_EQ(m, MakeMaterial(1 / 16.f, 2 / 16.f, 3 / 16.f, 4 / 16.f, 5 / 16.f, 6 / 16.f, 7 / 16.f, 8 / 16.f,
-                                  9 / 16.f, 10 / 16.f, 11 / 16.f, 12 / 16.f, 96, true));
+        EXPECT_EQ(m, MakeMaterial(1 / 16.f, 2 / 16.f, 3 / 16.f, 4 / 16.f, 5 / 16.f, 6 / 16.f, 7 / 16.f,
+                                  8 / 16.f, 9 / 16.f, 10 / 16.f, 11 / 16.f, 12 / 16.f, 96, true));
         EXPECT_EQ(objects.GetTexture(sphere), (tTexture{true, "TEXTURE_SAND_SAND2"}));
         EXPECT_FALSE(objects.IsVisible(sphere));
         EXPECT_TRUE(objects.IsEditable(sphere));
         EXPECT_EQ(objects.GetSpecialDescription(sphere), "");
 
         EXPECT_EQ(objects.GetCategory("Mittelpunkt"), "POINT");
-        EXPECT_EQ(objects.GetConstructionDescription("Mittelpunkt"), "CONSTRUCTION:CENTER_OF_SPHERE_(POINT_RADIUS)");
+        EXPECT_EQ(objects.GetConstructionDescription("Mittelpunkt"),
+                  "CONSTRUCTION:CENTER_OF_SPHERE_(POINT_RADIUS)");
         EXPECT_EQ(objects.GetInvolvedObjectNames("Mittelpunkt")[0], sphere);
-        EXPECT_EQ(objects.GetVector("Mittelpunkt", 1), (tVector3f{1, -1, 0.5f})) << "computed from the sphere";
+        EXPECT_EQ(objects.GetVector("Mittelpunkt", 1), (tVector3f{1, -1, 0.5f}))
+            << "computed from the sphere";
         EXPECT_EQ(objects.GetMaterial("Mittelpunkt").solid, false);
         EXPECT_EQ(objects.GetTexture("Mittelpunkt").TextureName, "");
         EXPECT_TRUE(objects.IsVisible("Mittelpunkt"));
