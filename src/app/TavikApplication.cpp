@@ -61,8 +61,10 @@ tDirect3DDisplay& tApplication::Display() {
 }
 
 std::vector<uint8_t> tApplication::ProjectFingerprint() const {
-    // A fixed camera, so that looking around is not a change of the project.
-    static const tCamera fixedCamera;
+    // A fixed camera, so that looking around is not a change of the project; only the opening angle, which
+    // the user sets in the scene panel, counts.
+    tCamera fixedCamera;
+    fixedCamera.ViewAngle = CameraPtr->ViewAngle;
     return WriteProjectStream(*ObjectsPtr, *ScenePtr, fixedCamera);
 }
 

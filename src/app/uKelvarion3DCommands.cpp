@@ -73,6 +73,7 @@ void TFormKelvarion3D::NewProject() {
     if (!Created || !ConfirmDiscardChanges()) return;
     ClosePopupDialogEditFloat();
     ClearSelectionAndFileName();
+    if (Extensions.FillScenePanel) Extensions.FillScenePanel();
     // The objects stay, but they belong to no file any more: only later edits count as changes.
     App.ResetChangeBaseline();
 }
