@@ -303,7 +303,10 @@ const tRelation kRelations[] = {
          const tTyped a1 = t.Vector(kLimit), u1 = t.Vector(kLimit), w1 = t.Vector(kLimit);
          const tTyped a2 = t.Vector(kLimit), u2 = t.Vector(kLimit), w2 = t.Vector(kLimit);
          const tTyped n1 = Cross(u1, w1), n2 = Cross(u2, w2);
-         if (IsZero(n1) || IsZero(n2) || IsZero(Cross(n1, n2))) return false;
+         // The normals are parallel when both directions of the second plane are normal to the first's
+         // (the cross product of the normals would leave 64 bits).
+         const auto dot = [](const tTyped& a, const tTyped& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+         if (IsZero(n1) || IsZero(n2) || (dot(n1, u2) == 0 && dot(n1, w2) == 0)) return false;
          c.Matrix = PlanePlane(a1, u1, w1, a2, u2, w2);
          c.Expected = SOLUTION_INTERSECTION_LINE;
          c.Text = Show("a1", a1) + Show("u1", u1) + Show("w1", w1) + Show("a2", a2) + Show("u2", u2) +
