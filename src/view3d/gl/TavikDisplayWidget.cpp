@@ -67,6 +67,7 @@ void tDisplayWidget::paintGL() {
     // The widget's framebuffer object is recreated on resize; follow it.
     D3D->SetTargetFramebuffer(defaultFramebufferObject());
     D3D->SetDisplayDimensions(PixelWidth(), PixelHeight());
+    if (BeforeFrame) BeforeFrame(*D3D);
     D3D->RenderScene();
 }
 
