@@ -10,10 +10,31 @@ bool NotBefore(uint32_t a, uint32_t b) {
 }
 } // namespace
 
+Single tSelectionPulse::ClimbLevel(uint32_t PhaseMs) {
+    return kLowest + (kHighest - kLowest) * static_cast<Single>(PhaseMs % kPeriodMs) /
+                         static_cast<Single>(kPeriodMs);
+}
+
+uint32_t tSelectionPulse::FlashMs() {
+    static const uint32_t flash = [] {
+        uint32_t phase = 0;
+        while (phase < kPeriodMs && SelectionColorShows(ClimbLevel(phase))) ++phase;
+        return phase;
+    }();
+    return flash;
+}
+
+Single tSelectionPulse::FlashLevel() {
+    return ClimbLevel(FlashMs() / 2);
+}
+
 void tSelectionPulse::Activity(uint32_t Now) {
-    // A rest ended: the pulse goes on from the level it rested at. During a pulse the phase runs on, so
-    // that steady input does not hold it still.
-    if (IsResting(Now)) PhaseStart = Now;
+    // A rest ended: the pulse starts again with a flash. During a pulse the phase runs on, so that steady
+    // input does not hold it still.
+    if (IsResting(Now)) {
+        PhaseStart = Now;
+        FrameSeen = false; // the flash is due at once
+    }
     LastActivity = Now;
     Active = true;
     RestShown = false;
@@ -25,8 +46,8 @@ bool tSelectionPulse::IsResting(uint32_t Now) const {
 
 Single tSelectionPulse::Level(uint32_t Now) const {
     if (IsResting(Now)) return kRestLevel;
-    const uint32_t phase = (Now - PhaseStart) % kPeriodMs;
-    return kLowest + (kHighest - kLowest) * static_cast<Single>(phase) / static_cast<Single>(kPeriodMs);
+    const uint32_t phase = Phase(Now);
+    return phase < FlashMs() ? FlashLevel() : ClimbLevel(phase);
 }
 
 void tSelectionPulse::FrameDrawn(uint32_t Now, Single DrawnLevel) {
@@ -43,17 +64,17 @@ bool tSelectionPulse::NextFrameTime(uint32_t Now, uint32_t& At) const {
         At = Now;
         return true;
     }
-    const uint32_t restAt = LastActivity + kRestAfterMs;
+    const uint32_t phase = Phase(LastFrame);
     if (!FrameSeen) {
         At = Now;
     } else if (SelectionColorShows(LastLevel)) {
-        // Fading: the next step, or the frame that clears it.
-        At = LastFrame + kFrameIntervalMs;
+        // The flash (or the rest level) is on screen: clear it when the flash is over.
+        At = phase < FlashMs() ? LastFrame + (FlashMs() - phase) : LastFrame;
     } else {
-        // Nothing of the colour on screen: the next rise.
-        const uint32_t phase = (LastFrame - PhaseStart) % kPeriodMs;
+        // Nothing of the colour on screen: the next flash.
         At = LastFrame + (kPeriodMs - phase);
     }
+    const uint32_t restAt = LastActivity + kRestAfterMs;
     if (!NotBefore(restAt, At)) At = restAt;
     return true;
 }

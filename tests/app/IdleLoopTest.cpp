@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, NothingIsDrawnWhileNothingChangesAndASelectionKeepsThePul
     const int risen = window->FrameCount();
     Frames(50);
     // Then the selection pulse: its own frames, far fewer than one every tick.
-    EXPECT_GT(window->FrameCount(), risen + 3);
+    EXPECT_GE(window->FrameCount(), risen + 3);
     EXPECT_LT(window->FrameCount(), risen + 25);
     EXPECT_TRUE(window->PanelEquation->isVisible());
     EXPECT_TRUE(window->SpeedButtonFocus->isEnabled());

@@ -46,7 +46,7 @@ TEST_F(IdleRestTest, ASelectionCostsFewFramesForTenSecondsAndNoneAfter) {
     const int firstTenSeconds = FramesWithin(tSelectionPulse::kRestAfterMs);
     const int rest = FramesWithin(50000);
     EXPECT_LE(firstTenSeconds, 250);
-    // Still a pulse: frames in every rise (19 rises in ten seconds).
+    // Still a pulse: a flash and its end in each of the 19 periods of ten seconds.
     EXPECT_GE(firstTenSeconds, 2 * 19);
     EXPECT_LE(rest, 1); // the frame that shows the rest level, if the ten seconds ended between two ticks
     EXPECT_EQ(FramesWithin(10000), 0);
@@ -62,12 +62,11 @@ TEST_F(IdleRestTest, TheFirstInputAfterTheRestBringsThePulseBackInTheNextFrame) 
     ASSERT_EQ(FramesWithin(1000), 0);
     MoveMouseOverTheView();
     const int before = window->FrameCount();
-    Frame(); // 21 ms after the input
+    Frame();
     EXPECT_EQ(window->FrameCount(), before + 1);
-    EXPECT_TRUE(SelectionColorShows(window->HighlightLevelOfLastFrame()));
-    EXPECT_LE(window->HighlightLevelOfLastFrame(), tSelectionPulse::kRestLevel + 0.03f + 1e-5f);
-    Frames(3);
-    EXPECT_GT(window->HighlightLevelOfLastFrame(), tSelectionPulse::kRestLevel); // pulsing again
+    EXPECT_EQ(window->HighlightLevelOfLastFrame(), tSelectionPulse::FlashLevel()); // pulsing again
+    Frames(6);
+    EXPECT_FALSE(SelectionColorShows(window->HighlightLevelOfLastFrame())); // the flash is over
     // And it rests again ten seconds after that input.
     EXPECT_GT(FramesWithin(tSelectionPulse::kRestAfterMs), 10);
     EXPECT_EQ(FramesWithin(5000), 0);
