@@ -309,7 +309,6 @@ class TFormKelvarion3D : public QMainWindow {
     bool FullRateFramesNeeded() const;
     // Some object shows the pulsing selection look.
     bool SelectionLookShown() const;
-    bool FramesNeeded() const;
     void RunFrame(uint32_t Now);
     void ScheduleIdleTimer(uint32_t Now);
 

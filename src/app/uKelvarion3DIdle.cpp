@@ -61,11 +61,6 @@ bool TFormKelvarion3D::SelectionLookShown() const {
     return std::any_of(objects.begin(), objects.end(), [](const tObjectData& o) { return o.highlighted; });
 }
 
-bool TFormKelvarion3D::FramesNeeded() const {
-    uint32_t at = 0;
-    return FullRateFramesNeeded() || (SelectionLookShown() && Pulse.NextFrameTime(Options.Clock(), at));
-}
-
 void TFormKelvarion3D::RunFrame(uint32_t Now) {
     App.Camera().Update();
     App.Objects().UpdateConstructions();
@@ -123,7 +118,8 @@ void TFormKelvarion3D::ScheduleIdleTimer(uint32_t Now) {
     if (FullRateFramesNeeded()) {
         interval = kFullRateTickMs;
     } else if (SelectionLookShown() && Pulse.NextFrameTime(Now, at)) {
-        // Sleep until the pulse's next frame; the frame gate needs a little more than 20 ms.
+        // Sleep until the pulse's next frame (a frame that is due but held back by the frame gate is retried
+        // every millisecond, for at most 20 ms).
         const auto wait = static_cast<int32_t>(at - Now);
         interval = std::clamp<int>(wait, 1, static_cast<int>(tSelectionPulse::kRestAfterMs));
     }
