@@ -1,5 +1,13 @@
-// Frame time of the 3D view: each built-in example rendered offscreen at 1280 × 720 for a few hundred
-// frames (K3D_BENCH_FRAMES, default 300); reports the median frame time per example.
+// Frame time of the 3D view at 1280 × 720, rendered offscreen (needs an X display, e.g. xvfb-run): every
+// built-in example, the project files named on the command line, and two generated large projects (a
+// level-4 Sierpinski tetrahedron of triangles and segments, and a mixed scene of every category with chains
+// of constructions). The large projects are measured still and with one free object moving every frame.
+// Each run reports the median and 90th-percentile frame time, draw calls and GL calls of a frame and the
+// peak resident memory of the run; K3D_BENCH_FRAMES sets the frames per run (default 300).
+//
+//   bench_frame [benchmark options] [PROJECT.kelvarion3d …]
+//   bench_frame --write-projects DIR      writes the two generated projects as project files into DIR
+#include "TavikBenchProjects.h"
 #include "TavikBugReport.h"
 #include "TavikCameraProcedures.h"
 #include "TavikConstructionProcedures.h"
@@ -21,47 +29,82 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-int FramesPerExample() {
+int FramesPerRun() {
     const char* text = std::getenv("K3D_BENCH_FRAMES");
     const int frames = text ? std::atoi(text) : 300;
     return std::max(frames, 1);
 }
 
-// One example, as the idle loop drives it: camera step, store step with constructions, frame.
-void BM_ExampleFrame(benchmark::State& state, std::string example) {
-    tLanguage language;
-    tBugReport bugReport;
-    tCamera camera;
-    tRandomGenerator rng(1);
-    tObjectControls objects(rng);
-    tSelection selection(objects);
-    tScene scene(language);
-    tConstructionProcedures constructions(objects, selection, language, bugReport);
-    tDiskProcedures disk(objects, scene, camera);
-    if (!disk.LoadExampleProject(example)) {
-        state.SkipWithError(disk.GetErrorMessage().c_str());
+// Peak resident memory since the last reset, in MB (Linux).
+double PeakResidentMB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Everything a frame reads.
+struct tWorld {
+    tLanguage Language;
+    tBugReport BugReport;
+    tCamera Camera;
+    tRandomGenerator Rng{1};
+    tObjectControls Objects{Rng};
+    tSelection Selection{Objects};
+    tScene Scene{Language};
+    tConstructionProcedures Constructions{Objects, Selection, Language, BugReport};
+    tDiskProcedures Disk{Objects, Scene, Camera};
+};
+
+using tLoader = std::function<bool(tWorld&, std::string& error, std::vector<std::string>& movable)>;
+
+// One project as the idle loop drives it: camera step, store step with constructions, frame. With Move, one
+// free object of the project changes every frame (the others stay as they are).
+void BM_Frame(benchmark::State& state, tLoader load, bool move) {
+    ResetPeakResident();
+    tWorld world;
+    std::string error;
+    std::vector<std::string> movable;
+    if (!load(world, error, movable)) {
+        state.SkipWithError(error.c_str());
         return;
     }
-    SettleScene(objects, camera);
-    tOffscreenDisplay offscreen(objects, scene, camera, bugReport, 1280, 720);
+    SettleScene(world.Objects, world.Camera);
+    tOffscreenDisplay offscreen(world.Objects, world.Scene, world.Camera, world.BugReport, 1280, 720);
     if (!offscreen.IsValid()) {
         state.SkipWithError(offscreen.GetError().c_str());
         return;
     }
+    if (move && movable.empty()) movable.push_back(world.Objects.GetObjects().back().Name);
+    int step = 0;
     auto frame = [&] {
-        camera.Update();
-        objects.UpdateConstructions();
+        if (move) {
+            const std::string& name = movable[size_t(step) % movable.size()];
+            tVector3f p = world.Objects.GetVector(name, 1);
+            p.z += (step / int(movable.size())) % 2 == 0 ? 0.25f : -0.25f;
+            world.Objects.SetVector(name, 1, p, false);
+            ++step;
+        }
+        world.Camera.Update();
+        world.Objects.UpdateConstructions();
         offscreen.Render();
         QOpenGLContext::currentContext()->functions()->glFinish(); // the frame is done, not just queued
     };
     for (int i = 0; i < 3; ++i) frame(); // first use paints the textures
-    const int frames = FramesPerExample();
+    const int frames = FramesPerRun();
     std::vector<double> times;
     times.reserve(size_t(frames));
     for (auto _ : state) {
@@ -74,23 +117,85 @@ void BM_ExampleFrame(benchmark::State& state, std::string example) {
         }
     }
     std::sort(times.begin(), times.end());
+    state.counters["objects"] = world.Objects.GetObjectsCount();
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p90_ms"] = times[times.size() * 9 / 10];
     state.counters["draw_calls"] = offscreen.Display().LastFrameDrawCalls();
+    state.counters["gl_calls"] = offscreen.Display().LastFrameGLCalls();
+    state.counters["peak_MB"] = PeakResidentMB();
     state.counters["frames"] = double(frames);
+}
+
+bool LoadSierpinski(tWorld& w, std::string&, std::vector<std::string>& movable) {
+    BuildSierpinskiProject(w.Objects, w.Scene, w.Camera);
+    // A triangle in the middle of the list.
+    movable.push_back(w.Objects.GetObjects()[size_t(w.Objects.GetObjectsCount() / 2)].Name);
+    return true;
+}
+
+bool LoadMixed(tWorld& w, std::string&, std::vector<std::string>& movable) {
+    const std::vector<std::string> starts =
+        BuildMixedProject(w.Objects, w.Selection, w.Constructions, w.Scene, w.Camera);
+    movable.push_back(starts[starts.size() / 2]); // one cell's chains follow it
+    return true;
+}
+
+int WriteProjects(const std::string& directory) {
+    struct tGenerated {
+        const char* File;
+        bool (*Load)(tWorld&, std::string&, std::vector<std::string>&);
+    };
+    for (const tGenerated& g : {tGenerated{"sierpinski.kelvarion3d", LoadSierpinski},
+                                tGenerated{"mixed.kelvarion3d", LoadMixed}}) {
+        tWorld world;
+        std::string error;
+        std::vector<std::string> movable;
+        g.Load(world, error, movable);
+        const std::string path = directory + "/" + g.File;
+        if (!world.Disk.SaveProject(path)) {
+            std::fprintf(stderr, "bench_frame: %s\n", world.Disk.GetErrorMessage().c_str());
+            return 1;
+        }
+        std::printf("%s: %d objects\n", path.c_str(), world.Objects.GetObjectsCount());
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--write-projects") return WriteProjects(argv[2]);
     QGuiApplication app(argc, argv);
-    for (const tExampleProject& example : ExampleProjects()) {
-        benchmark::RegisterBenchmark(("Frame/" + std::string(example.ResourceName)).c_str(), BM_ExampleFrame,
-                                     std::string(example.ResourceName))
+    benchmark::Initialize(&argc, argv); // takes its own options out of argv
+    auto add = [](const std::string& name, tLoader load, bool move) {
+        benchmark::RegisterBenchmark(name.c_str(), BM_Frame, load, move)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
+    };
+    for (const tExampleProject& example : ExampleProjects()) {
+        const std::string resource(example.ResourceName);
+        add("Frame/" + resource,
+            [resource](tWorld& w, std::string& error, std::vector<std::string>&) {
+                if (w.Disk.LoadExampleProject(resource)) return true;
+                error = w.Disk.GetErrorMessage();
+                return false;
+            },
+            false);
     }
-    benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string file = argv[i];
+        add("Frame/file:" + file,
+            [file](tWorld& w, std::string& error, std::vector<std::string>&) {
+                if (w.Disk.LoadProject(file)) return true;
+                error = w.Disk.GetErrorMessage();
+                return false;
+            },
+            false);
+    }
+    add("Frame/Sierpinski", LoadSierpinski, false);
+    add("Frame/SierpinskiOneMoving", LoadSierpinski, true);
+    add("Frame/Mixed", LoadMixed, false);
+    add("Frame/MixedOneMoving", LoadMixed, true);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -135,11 +135,13 @@ void TFormKelvarion3D::CreateSessionWindows() {
                                                MenuStyle.get(), this);
     DialogBugReport = new TDialogBugReport(App.BugReport(), this);
     PopupDialogTutorial = new TPopupDialogTutorial(this);
+    CreateSettingsPanels();
     PlaceViewOverlays();
 }
 
 void TFormKelvarion3D::DestroySessionWindows() {
     if (App.IsCreated() && Extensions.ProgramObjectsDestroying) Extensions.ProgramObjectsDestroying();
+    DestroySettingsPanels();
     // These keep references to the program-wide objects and go before them.
     delete PopupDialogTutorial;
     delete DialogBugReport;

@@ -8,7 +8,9 @@
 #include "TavikRecentFiles.h"
 #include "TavikSelectionPulse.h"
 #include "TavikSelectionProcedures.h"
+#include "TavikWheelSteps.h"
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
@@ -35,6 +37,8 @@ class TEquationPanel;
 class TPopupDialogCreate;
 class TPopupDialogEditFloat;
 class TPopupDialogEditText;
+class TPopupDialogObjectColor;
+class TPopupDialogScene;
 class TPopupDialogTutorial;
 class tApplication;
 class tMenuStyle;
@@ -52,6 +56,8 @@ struct tMainWindowDialogs {
     std::function<QString()> GetScreenshotFileName;
     // Runs the about box (modal).
     std::function<void()> ShowAboutBox;
+    // The colour dialog for an exact colour; empty when cancelled.
+    std::function<std::optional<QColor>(const QColor& Initial)> GetColor;
 };
 
 struct tMainWindowOptions {
@@ -249,6 +255,9 @@ class TFormKelvarion3D : public QMainWindow {
     TPopupDialogEditText* PopupDialogEditText = nullptr;
     TDialogBugReport* DialogBugReport = nullptr;
     TPopupDialogTutorial* PopupDialogTutorial = nullptr;
+    // The contents of PanelSceneProperties and PanelObjectProperties.
+    TPopupDialogScene* PopupDialogScene = nullptr;
+    TPopupDialogObjectColor* PopupDialogObjectColor = nullptr;
 
   protected:
     void showEvent(QShowEvent* Event) override;
@@ -280,6 +289,10 @@ class TFormKelvarion3D : public QMainWindow {
     bool InitDirect3D();
     void ShowFatalInitMessages(int Code, const std::string& Reason);
     void ReadSettings(bool& ShowTutorial);
+
+    // The scene and appearance panels (uKelvarion3DPanels.cpp).
+    void CreateSettingsPanels();
+    void DestroySettingsPanels();
 
     // Commands (uKelvarion3DCommands.cpp).
     void RegenerateGridTextures();
@@ -344,4 +357,5 @@ class TFormKelvarion3D : public QMainWindow {
     // Picking.
     bool PickSingleSelection = true;
     bool TouchInProgress = false;
+    tWheelSteps WheelZoom; // the wheel zooms by its angle
 };

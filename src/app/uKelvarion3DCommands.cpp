@@ -74,6 +74,7 @@ void TFormKelvarion3D::NewProject() {
     // The objects stay, but they belong to no file any more: only later edits count as changes.
     if (App.Document().New() != tDocumentResult::Done) return;
     App.Selection().Clear();
+    if (Extensions.FillScenePanel) Extensions.FillScenePanel();
     UpdateObjectControlButtonsAndDialogs();
     PrintEquationInImage();
     RegenerateGridTextures();

@@ -5,6 +5,7 @@
 #include "uDialogAbout.h"
 #include "uKelvarion3DModalScope.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -81,6 +82,13 @@ void TFormKelvarion3D::InstallDefaultDialogs() {
                 isDarkMode, [this](QWidget* root) { ApplyThemeColors(root); },
                 [this] { SpeedButtonBugReportClick(); }, this);
             about.exec();
+        };
+    if (!d.GetColor)
+        d.GetColor = [this](const QColor& initial) -> std::optional<QColor> {
+            tModalScope modal(*this);
+            const QColor chosen = QColorDialog::getColor(initial, this, QStringLiteral("Farbe wählen"));
+            if (!chosen.isValid()) return std::nullopt;
+            return chosen;
         };
 }
 

@@ -115,6 +115,7 @@ void TFormKelvarion3D::BuildLeftPanel() {
         PopupMenuMain->popup(SpeedButtonMainMenu->mapToGlobal(QPoint(0, SpeedButtonMainMenu->height())));
     });
     connect(SpeedButtonSettings, &QToolButton::toggled, this, [this](bool down) {
+        ClosePopupDialogEditFloat();
         PanelSceneProperties->setVisible(down);
         if (down) PanelSceneProperties->raise();
         Wake();
@@ -276,8 +277,8 @@ void TFormKelvarion3D::BuildSidePanels() {
     auto* objectColumn = new QVBoxLayout(PanelObjectProperties);
     objectColumn->setContentsMargins(12, 8, 8, 12);
     auto* objectHeader = new QHBoxLayout();
-    objectHeader->addWidget(NewLabel(QStringLiteral("LabelObjectProperties"), QStringLiteral("Darstellung"),
-                                     PanelObjectProperties, 15, true));
+    objectHeader->addWidget(NewLabel(QStringLiteral("LabelObjectProperties"),
+                                     QStringLiteral("Objektdarstellung"), PanelObjectProperties, 15, true));
     objectHeader->addStretch(1);
     SpeedButtonCloseObjectProperties = new tSpeedButton(
         tGlyph::Close, QStringLiteral("SpeedButtonCloseObjectProperties"), PanelObjectProperties);

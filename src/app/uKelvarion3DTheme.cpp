@@ -3,10 +3,12 @@
 
 #include "TavikApplication.h"
 #include "TavikPanelButtons.h"
+#include "TavikSceneControls.h"
 #include "TavikSettings.h"
 #include "uPopupDialogCreate.h"
 #include "uPopupDialogEditFloat.h"
 #include "uPopupDialogEditText.h"
+#include "uPopupDialogScene.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -144,11 +146,8 @@ void TFormKelvarion3D::SetTheme(bool darkModeEnabled) {
         App.Canvas().SetThemeColors(colorPanelEquation, colorNormalLabel);
         RegenerateGridTextures();
         tScene& scene = App.Scene();
-        const tVector4f bg = scene.GetBackgroundColor();
-        if (!darkModeEnabled && bg.r == 0 && bg.g == 0 && bg.b == 0)
-            scene.SetBackgroundColor({1, 1, 1, 1});
-        else if (darkModeEnabled && bg.r == 1 && bg.g == 1 && bg.b == 1)
-            scene.SetBackgroundColor({0, 0, 0, 0});
+        scene.SetBackgroundColor(BackgroundForTheme(scene.GetBackgroundColor(), darkModeEnabled));
+        if (PopupDialogScene != nullptr) PopupDialogScene->FollowBackgroundColor();
     }
     WriteBooleanSetting(QString::fromLatin1(kSettingDarkMode), darkModeEnabled);
     Wake();

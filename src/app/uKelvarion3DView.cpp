@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,7 +38,9 @@ void TFormKelvarion3D::PlaceViewOverlays() {
     PanelSceneProperties->adjustSize();
     PanelSceneProperties->move(10, 10);
     PanelObjectProperties->adjustSize();
-    PanelObjectProperties->move(PanelEquation->x(), equationTop - PanelObjectProperties->height() - 6);
+    // Over the equation, its bottom edge on the top of the equation panel's button bar.
+    PanelObjectProperties->move(PanelEquation->x(),
+                                equationTop + PanelEquationProperties->y() - PanelObjectProperties->height());
     for (QWidget* overlay : {PanelZoomControls, PanelEquation, PanelSceneProperties, PanelObjectProperties})
         overlay->raise();
 }
@@ -141,11 +145,9 @@ bool TFormKelvarion3D::HandleViewEvent(QEvent* Event) {
     case QEvent::Gesture:
         return HandleViewGesture(static_cast<QGestureEvent*>(Event));
     case QEvent::Wheel: {
-        const int delta = static_cast<QWheelEvent*>(Event)->angleDelta().y();
-        if (delta > 0)
-            camera.ZoomCamera(-8);
-        else if (delta < 0)
-            camera.ZoomCamera(8);
+        // One zoom step per notch of a wheel; a touchpad's small turns add up to notches.
+        const int steps = WheelZoom.Take(static_cast<QWheelEvent*>(Event)->angleDelta().y());
+        for (int i = 0; i < std::abs(steps); ++i) camera.ZoomCamera(steps > 0 ? -8 : 8);
         return true;
     }
     default:

@@ -18,8 +18,10 @@ std::string tProjectDocument::GetDisplayName() const {
 }
 
 std::vector<uint8_t> tProjectDocument::Fingerprint() const {
-    // A fixed camera, so that looking around is not a change of the project.
-    static const tCamera fixedCamera;
+    // A fixed camera, so that looking around is not a change of the project; only the opening angle, which
+    // the user sets in the scene panel, counts.
+    tCamera fixedCamera;
+    fixedCamera.ViewAngle = Camera.ViewAngle;
     return WriteProjectStream(Objects, Scene, fixedCamera);
 }
 

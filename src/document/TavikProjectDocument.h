@@ -50,7 +50,8 @@ class tProjectDocument {
     const std::string& GetVersionNumber() const { return VersionNumber; }
 
     // ---- Changes since the last save or load ----
-    // The objects and the scene settings count; the camera view does not (looking around is no change).
+    // The objects, the scene settings and the camera's opening angle count; where the camera stands and
+    // looks does not (looking around is no change).
     // After a load the reference is taken once the objects have glided into place.
     void ProjectLoaded();
     // The project as it is (or, while objects glide, as it will be when they arrive) counts as unchanged.

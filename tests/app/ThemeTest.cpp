@@ -22,7 +22,8 @@ struct tBackgroundCase {
 TEST_F(MainWindowTest, SwitchingTheThemeSwapsOnlyWhiteAndBlackBackgrounds) {
     Start();
     const tBackgroundCase cases[] = {
-        {"white", {1, 1, 1, 1}, {0, 0, 0, 0}, {1, 1, 1, 1}},
+        // Black in the dark theme is opaque like every other background.
+        {"white", {1, 1, 1, 1}, {0, 0, 0, 1}, {1, 1, 1, 1}},
         {"black", {0, 0, 0, 1}, {0, 0, 0, 1}, {1, 1, 1, 1}},
         {"light blue", {0.6f, 0.8f, 1, 1}, {0.6f, 0.8f, 1, 1}, {0.6f, 0.8f, 1, 1}},
     };

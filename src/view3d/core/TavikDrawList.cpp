@@ -12,7 +12,7 @@
 tDrawSizes DrawSizesOf(const tScene& Scene) {
     return {Scene.PointWidth,        Scene.LineWidth,   Scene.ArrowWidth, Scene.ArrowApexWidth,
             Scene.VectorArrowLength, Scene.PrismHeight, Scene.LineLength, Scene.PlaneWidth,
-            '.',
+            ".",
             " LE"};
 }
 

@@ -60,8 +60,10 @@ using tDrawList = std::vector<tDrawItem>;
 struct tDrawSizes {
     Single PointWidth, LineWidth, ArrowWidth, ArrowApexWidth, VectorArrowLength, PrismHeight;
     int LineLength, PlaneWidth;
-    char DecimalSeparator = '.';        // of the user's locale, for measured values
+    std::string DecimalSeparator = "."; // of the user's locale (UTF-8), for measured values
     std::string LengthUnit = " LE";     // appended to distances (translated)
+
+    friend bool operator==(const tDrawSizes&, const tDrawSizes&) = default;
 };
 tDrawSizes DrawSizesOf(const tScene& Scene);
 

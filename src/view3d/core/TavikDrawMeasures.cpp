@@ -3,12 +3,12 @@
 #include "TavikCategories.h"
 #include "TavikDrawMoreRoutines.h"
 #include "TavikMath.h"
+#include "TavikNumberFormat.h"
 #include "TavikViewTransforms.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -69,15 +69,8 @@ tDrawVertex SectorVertex(const tVector3f& P, const tVector3f& N, const tVector4f
 
 } // namespace
 
-std::string FormatMeasureValue(double Value, char Separator) {
-    char buffer[64];
-    if (std::isfinite(Value) && std::fabs(Value) >= 1e5)
-        std::snprintf(buffer, sizeof buffer, "%.4E", Value);
-    else
-        std::snprintf(buffer, sizeof buffer, "%.3f", Value);
-    std::string text = buffer;
-    std::replace(text.begin(), text.end(), '.', Separator);
-    return text;
+std::string FormatMeasureValue(double Value, std::string_view Separator) {
+    return FormatFixedDigits(Value, 5, 3, Separator);
 }
 
 void DrawDistance(const tDrawContext& c) {

@@ -5,6 +5,7 @@
 #include "TavikDrawRoutines.h"
 
 #include <string>
+#include <string_view>
 
 void DrawVector(const tDrawContext& c);
 void DrawVectorSelection(const tDrawContext& c);
@@ -39,6 +40,7 @@ void DrawText3DSelection(const tDrawContext& c);
 void DrawAxisScale(const tDrawContext& c);
 void DrawNothing(const tDrawContext& c);
 
-// A measured value as shown next to its measurement: fixed with three decimals, scientific once more than
-// five digits stand before the separator; Separator replaces the decimal point.
-std::string FormatMeasureValue(double Value, char Separator);
+// A measured value as shown next to its measurement: three decimals after rounding to five significant
+// digits, scientific once more than five digits stand before the separator, never "-0.000"; Separator
+// (UTF-8) replaces the decimal point.
+std::string FormatMeasureValue(double Value, std::string_view Separator);

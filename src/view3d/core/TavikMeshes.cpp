@@ -166,7 +166,6 @@ std::vector<tProfilePoint> LinearProfile(double r0, double z0, double v0, double
 }
 
 // Rings along the long cones and tubes keep the per-vertex lighting smooth over their length.
-constexpr int kAxialStacks = 8;
 
 tMesh Finished(tMesh m) {
     if (m.Subsets.empty()) m.Subsets.push_back({0, static_cast<uint32_t>(m.Indices.size())});
@@ -176,9 +175,9 @@ tMesh Finished(tMesh m) {
 
 } // namespace
 
-tMesh CreateConeMesh() {
+tMesh CreateConeMesh(int Segments, int Stacks) {
     tMesh m;
-    AppendRevolution(m, LinearProfile(1, 1, 0, 0, 0, 1, kAxialStacks), kRoundMeshSegments, false);
+    AppendRevolution(m, LinearProfile(1, 1, 0, 0, 0, 1, Stacks), Segments, false);
     return Finished(std::move(m));
 }
 
@@ -188,23 +187,23 @@ tMesh CreateCubeMesh() {
     return Finished(std::move(m));
 }
 
-tMesh CreateCylinderMesh(bool WithCaps) {
+tMesh CreateCylinderMesh(bool WithCaps, int Segments, int Stacks) {
     tMesh m;
-    AppendRevolution(m, LinearProfile(1, -0.5, 1, 1, 0.5, 0, kAxialStacks), kRoundMeshSegments, false);
+    AppendRevolution(m, LinearProfile(1, -0.5, 1, 1, 0.5, 0, Stacks), Segments, false);
     if (WithCaps) {
-        AppendDisc(m, 1, 0.5, 1, kRoundMeshSegments);
-        AppendDisc(m, 1, -0.5, -1, kRoundMeshSegments);
+        AppendDisc(m, 1, 0.5, 1, Segments);
+        AppendDisc(m, 1, -0.5, -1, Segments);
     }
     return Finished(std::move(m));
 }
 
-tMesh CreateDoubleConeMesh() {
+tMesh CreateDoubleConeMesh(int Segments, int Stacks) {
     tMesh m;
     BeginSubset(m);
-    AppendRevolution(m, LinearProfile(1, 1, 0, 0, 0, 1, kAxialStacks), kRoundMeshSegments, false);
+    AppendRevolution(m, LinearProfile(1, 1, 0, 0, 0, 1, Stacks), Segments, false);
     EndSubset(m);
     BeginSubset(m);
-    AppendRevolution(m, LinearProfile(1, -1, 0, 0, 0, 1, kAxialStacks), kRoundMeshSegments, false);
+    AppendRevolution(m, LinearProfile(1, -1, 0, 0, 0, 1, Stacks), Segments, false);
     EndSubset(m);
     return Finished(std::move(m));
 }
@@ -228,16 +227,16 @@ tMesh CreatePlaneMesh() {
     return Finished(std::move(m));
 }
 
-tMesh CreateSphereMesh() {
+tMesh CreateSphereMesh(int Slices, int Stacks) {
     tMesh m;
     std::vector<tProfilePoint> profile;
-    for (int k = 0; k <= kSphereStacks; ++k) {
-        const double theta = std::numbers::pi * k / kSphereStacks;
-        const double r = k == 0 || k == kSphereStacks ? 0.0 : std::sin(theta);
-        profile.push_back({r, std::cos(theta), double(k) / kSphereStacks});
+    for (int k = 0; k <= Stacks; ++k) {
+        const double theta = std::numbers::pi * k / Stacks;
+        const double r = k == 0 || k == Stacks ? 0.0 : std::sin(theta);
+        profile.push_back({r, std::cos(theta), double(k) / Stacks});
     }
     // u = 0.356 − φ / 360°: the texture runs against the angle around the axis.
-    AppendRevolution(m, profile, kSphereSlices, true, 0.356, -1);
+    AppendRevolution(m, profile, Slices, true, 0.356, -1);
     return Finished(std::move(m));
 }
 
@@ -247,6 +246,23 @@ tMesh CreatePointMesh() {
     AppendBox(m, {-0.2, -1, -0.2}, {0.2, 1, 0.2});
     AppendBox(m, {-0.2, -0.2, -1}, {0.2, 0.2, 1});
     return Finished(std::move(m));
+}
+
+tMesh CreateCoarseStockMesh(tStockMesh Kind) {
+    switch (Kind) {
+    case tStockMesh::Cone:
+        return CreateConeMesh(kCoarseSegments, kCoarseStacks);
+    case tStockMesh::Cylinder:
+        return CreateCylinderMesh(false, kCoarseSegments, kCoarseStacks);
+    case tStockMesh::CylinderWithCaps:
+        return CreateCylinderMesh(true, kCoarseSegments, kCoarseStacks);
+    case tStockMesh::DoubleCone:
+        return CreateDoubleConeMesh(kCoarseSegments, kCoarseStacks);
+    case tStockMesh::Sphere:
+        return CreateSphereMesh(kCoarseSegments, kCoarseSegments / 2);
+    default:
+        return CreateStockMesh(Kind);
+    }
 }
 
 tMesh CreateStockMesh(tStockMesh Kind) {

@@ -38,22 +38,29 @@ constexpr int kStockMeshCount = 8;
 constexpr int kRoundMeshSegments = 44;
 constexpr int kSphereSlices = 32;
 constexpr int kSphereStacks = 16;
+// Rings along the long cones and tubes keep the per-vertex lighting smooth over their length.
+constexpr int kAxialStacks = 8;
+// The same shapes for objects only a few pixels thick on screen, where finer ones look no different.
+constexpr int kCoarseSegments = 12;
+constexpr int kCoarseStacks = 2;
 
 tMesh CreateStockMesh(tStockMesh Kind);
+// The coarse twin of a round stock mesh (cones, tubes, sphere); the others as they are.
+tMesh CreateCoarseStockMesh(tStockMesh Kind);
 
 // Cone with apex at the origin and base circle of radius 1 at z = 1, open at the base.
-tMesh CreateConeMesh();
+tMesh CreateConeMesh(int Segments = kRoundMeshSegments, int Stacks = kAxialStacks);
 // Cube from −0.5 to 0.5; every face carries the whole texture.
 tMesh CreateCubeMesh();
 // Tube of radius 1 from z = −0.5 to 0.5, without or with end discs.
-tMesh CreateCylinderMesh(bool WithCaps);
+tMesh CreateCylinderMesh(bool WithCaps, int Segments = kRoundMeshSegments, int Stacks = kAxialStacks);
 // Two open cones sharing the apex at the origin: subset 0 opens towards z = 1, subset 1 towards z = −1.
-tMesh CreateDoubleConeMesh();
+tMesh CreateDoubleConeMesh(int Segments = kRoundMeshSegments, int Stacks = kAxialStacks);
 // The slab of a plane: a cube of eight shared corners and twelve triangles, u = x + 0.5 and v = y + 0.5
 // pulled in by 0.0005 from the texture's edges.
 tMesh CreatePlaneMesh();
 // Sphere of radius 1 with its poles on z; v = polar angle / 180°, u = 0.356 − φ / 360°.
-tMesh CreateSphereMesh();
+tMesh CreateSphereMesh(int Slices = kSphereSlices, int Stacks = kSphereStacks);
 // Point marker: three bars along the axes, each 2 long and 0.4 thick.
 tMesh CreatePointMesh();
 

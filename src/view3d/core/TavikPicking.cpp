@@ -7,7 +7,6 @@
 #include "TavikRayTests.h"
 #include "TavikRounding.h"
 #include "TavikSelectionProcedures.h"
-#include "TavikTextMesh.h"
 #include "TavikViewTransforms.h"
 
 #include <algorithm>
@@ -42,7 +41,7 @@ bool HitsPlacedMesh(const tMesh& Mesh, const tMatrix4f& World, const tPickRay& R
     const tVector3f origin = Vec3TransformCoord(Ray.Origin, inverse);
     const tVector3f direction = Vec3Normalize(Vec3TransformNormal(Ray.Direction, inverse));
     if (IsZeroVector(direction) || VectorHasNaN(origin) || VectorHasNaN(direction)) return false;
-    return IntersectMesh(Mesh, origin, direction).Hit;
+    return RayMeetsMesh(Mesh, origin, direction);
 }
 
 } // namespace
@@ -52,25 +51,32 @@ tPickRay ComputePickRay(int x, int y, const tPickView& View) {
     return {ray.Origin, Vec3Normalize(ray.Direction)};
 }
 
-tPicker::tPicker() {
-    for (int k = 0; k < kStockMeshCount; ++k) Meshes[size_t(k)] = CreateStockMesh(static_cast<tStockMesh>(k));
+namespace {
+
+// Whether the ray (unit direction) meets the sphere ahead of its origin.
+bool RayMeetsSphere(const tPickRay& Ray, const tBoundingSphere& Sphere) {
+    if (Sphere.Radius < 0) return true; // no place in space: test the shape itself
+    const double ox = double(Sphere.Centre.x) - Ray.Origin.x, oy = double(Sphere.Centre.y) - Ray.Origin.y,
+                 oz = double(Sphere.Centre.z) - Ray.Origin.z;
+    const double along = ox * Ray.Direction.x + oy * Ray.Direction.y + oz * Ray.Direction.z;
+    const double r = Sphere.Radius;
+    const double squared = ox * ox + oy * oy + oz * oz;
+    if (along < 0 && squared > r * r) return false; // behind the eye and not around it
+    return squared - along * along <= r * r;
 }
 
-bool tPicker::HitsItem(const tDrawItem& Item, const tPickRay& Ray, const tPickView& View,
-                       int BoxIndex) const {
+} // namespace
+
+bool tPicker::HitsItem(const tDrawItem& Item, const tMatrix4f& World, const tPickRay& Ray, const tPickView& View,
+                       int BoxIndex) {
+    ++ShapesTested;
     switch (Item.Kind) {
     case tDrawItemKind::Mesh:
-        return HitsPlacedMesh(Meshes[size_t(Item.Mesh)],
-                              WorldTransform(Item.Scale, Item.Direction, Item.Position), Ray);
+        return HitsPlacedMesh(Library.Stock(Item.Mesh), World, Ray);
     case tDrawItemKind::Frustum:
     case tDrawItemKind::Torus:
-    case tDrawItemKind::Text3D: {
-        const tMesh mesh = Item.Kind == tDrawItemKind::Frustum
-                               ? CreateFrustumMesh(Item.Radius1, Item.Radius2, Item.Length)
-                           : Item.Kind == tDrawItemKind::Torus ? CreateTorusMesh(Item.Radius1, Item.Radius2)
-                                                               : CreateTextMesh(Item.Text, Item.Length);
-        return HitsPlacedMesh(mesh, WorldTransform(Item.Scale, Item.Direction, Item.Position), Ray);
-    }
+    case tDrawItemKind::Text3D:
+        return HitsPlacedMesh(*Library.Generated(Item), World, Ray);
     case tDrawItemKind::Primitive: {
         std::vector<tVector3f> points;
         points.reserve(Item.Vertices.size());
@@ -79,7 +85,8 @@ bool tPicker::HitsItem(const tDrawItem& Item, const tPickRay& Ray, const tPickVi
     }
     case tDrawItemKind::VariableBox: {
         // The box's corners just beyond the near plane, as the renderer places them.
-        const int left = 1, top = 1 + 53 * BoxIndex, right = left + 170, bottom = top + 51;
+        auto px = [&](double points) { return RoundHalfEven(points * View.PixelRatio); };
+        const int left = px(1), top = px(1 + 53 * BoxIndex), right = left + px(170), bottom = top + px(51);
         auto corner = [&](int x, int y) {
             const tPixelRay r = ComputePixelRay(x, y, View.Viewport, View.Projection, View.View);
             return AddVectors(r.Origin, r.Direction);
@@ -96,28 +103,37 @@ bool tPicker::HitsItem(const tDrawItem& Item, const tPickRay& Ray, const tPickVi
     return false;
 }
 
-int tPicker::CountHits(const tDrawList& Items, const tPickRay& Ray, const tPickView& View,
-                       int& VariableBoxIndex) const {
+int tPicker::CountHits(const tCachedDrawList& List, const tPickRay& Ray, const tPickView& View,
+                       int& VariableBoxIndex) {
     int hits = 0;
-    for (const tDrawItem& item : Items) {
+    for (size_t i = 0; i < List.Items.size(); ++i) {
+        const tDrawItem& item = List.Items[i];
         const int box = VariableBoxIndex;
         if (item.Kind == tDrawItemKind::VariableBox) ++VariableBoxIndex;
-        if (item.Pickable && HitsItem(item, Ray, View, box)) ++hits;
+        if (!item.Pickable || !RayMeetsSphere(Ray, List.Bounds[i])) continue;
+        if (HitsItem(item, List.World[i], Ray, View, box)) ++hits;
     }
     return hits;
 }
 
 std::vector<std::string> tPicker::PickObjects(const tObjectControls& Objects, const tDrawSizes& Sizes,
-                                              const tPickView& View, int x, int y) const {
+                                              const tPickView& View, int x, int y) {
+    OwnLists.Refresh(Objects, Sizes, Library);
+    return PickObjects(Objects, OwnLists, View, x, y);
+}
+
+std::vector<std::string> tPicker::PickObjects(const tObjectControls& Objects, const tDrawListCache& Lists,
+                                              const tPickView& View, int x, int y) {
+    ShapesTested = 0;
+    Library.NextFrame();
     const tPickRay ray = ComputePickRay(x, y, View);
     std::vector<std::string> names;
     int boxes = 0;
-    tDrawList items;
-    for (const tObjectData& object : Objects.GetObjects()) {
-        items.clear();
-        BuildObjectDrawList(object, Sizes, items);
+    const std::vector<tObjectData>& objects = Objects.GetObjects();
+    for (size_t i = 0; i < objects.size() && i < Lists.Size(); ++i) {
         // Every shape is tested (so the box numbering follows the frame); only some objects may be chosen.
-        const int hits = CountHits(items, ray, View, boxes);
+        const int hits = CountHits(Lists.At(i), ray, View, boxes);
+        const tObjectData& object = objects[i];
         if (hits == 0 || !Objects.IsVisible(object.Name) || !Objects.IsAllowedToSelect(object.Name)) continue;
         names.insert(names.end(), size_t(hits), object.Name);
     }

@@ -4,6 +4,8 @@
 
 #include "TavikD3DXMath.h"
 #include "TavikDrawList.h"
+#include "TavikDrawListCache.h"
+#include "TavikMeshLibrary.h"
 #include "TavikMeshes.h"
 
 #include <array>
@@ -24,6 +26,8 @@ struct tPickView {
     tViewport Viewport;
     tMatrix4f Projection = MatrixIdentity();
     tMatrix4f View = MatrixIdentity();
+    // Device pixels per screen point: the variable boxes are this much larger on high-DPI screens.
+    double PixelRatio = 1;
 };
 
 // The pick ray through pixel (x, y) of the view (depth 1.001 beyond the eye, then normalised).
@@ -31,22 +35,34 @@ tPickRay ComputePickRay(int x, int y, const tPickView& View);
 
 class tPicker {
   public:
-    tPicker();
+    tPicker() = default;
 
-    // The hits of one object's draw list: one per pick shape the ray meets (a box, a mesh, or a set of
-    // triangles where one hit suffices), in list order. VariableBoxIndex numbers the variable boxes of the
-    // pass; it is advanced past every box of the list.
-    int CountHits(const tDrawList& Items, const tPickRay& Ray, const tPickView& View,
-                  int& VariableBoxIndex) const;
+    // The hits of one object's list: one per pick shape the ray meets (a box, a mesh, or a set of triangles
+    // where one hit suffices), in list order. A shape is tested triangle by triangle only when the ray meets
+    // its bounding sphere. VariableBoxIndex numbers the variable boxes of the pass; it is advanced past
+    // every box of the list.
+    int CountHits(const tCachedDrawList& List, const tPickRay& Ray, const tPickView& View,
+                  int& VariableBoxIndex);
 
     // A whole object pass over the store: the names of the visible objects that may be selected, once per
-    // hit pick shape, in store order (distance along the ray plays no part).
+    // hit pick shape, in store order (distance along the ray plays no part). The first form keeps its own
+    // lists in step with the store; the second uses lists refreshed by the caller (a renderer's).
     std::vector<std::string> PickObjects(const tObjectControls& Objects, const tDrawSizes& Sizes,
-                                         const tPickView& View, int x, int y) const;
+                                         const tPickView& View, int x, int y);
+    std::vector<std::string> PickObjects(const tObjectControls& Objects, const tDrawListCache& Lists,
+                                         const tPickView& View, int x, int y);
+
+    // The meshes the ray tests use (and the renderer may share).
+    tMeshLibrary& Meshes() { return Library; }
+    // Shapes tested triangle by triangle by the last pick (for statistics and tests).
+    int LastShapesTested() const { return ShapesTested; }
 
   private:
-    bool HitsItem(const tDrawItem& Item, const tPickRay& Ray, const tPickView& View, int BoxIndex) const;
-    std::array<tMesh, kStockMeshCount> Meshes;
+    bool HitsItem(const tDrawItem& Item, const tMatrix4f& World, const tPickRay& Ray, const tPickView& View,
+                  int BoxIndex);
+    tMeshLibrary Library;
+    tDrawListCache OwnLists;
+    int ShapesTested = 0;
 };
 
 // ---- From the hits to the selection ----

@@ -64,3 +64,13 @@ tMeshHit IntersectMesh(const tMesh& Mesh, const tVector3f& Origin, const tVector
     }
     return result;
 }
+
+bool RayMeetsMesh(const tMesh& Mesh, const tVector3f& Origin, const tVector3f& Direction) {
+    for (size_t f = 0; f + 2 < Mesh.Indices.size(); f += 3) {
+        Single u = 0, v = 0, distance = 0;
+        if (IntersectTriangle(Mesh.Vertices[Mesh.Indices[f]].Position, Mesh.Vertices[Mesh.Indices[f + 1]].Position,
+                              Mesh.Vertices[Mesh.Indices[f + 2]].Position, Origin, Direction, u, v, distance))
+            return true;
+    }
+    return false;
+}

@@ -20,3 +20,5 @@ struct tMeshHit {
 
 // The ray against every face of the mesh (in the mesh's own coordinates).
 tMeshHit IntersectMesh(const tMesh& Mesh, const tVector3f& Origin, const tVector3f& Direction);
+// Whether the ray meets any face of the mesh (stops at the first one found).
+bool RayMeetsMesh(const tMesh& Mesh, const tVector3f& Origin, const tVector3f& Direction);

@@ -1,141 +1,135 @@
-// The extruded 3D text of text objects: block letters of a 5 × 7 pixel font, each horizontal run of pixels
-// one box.
+// The extruded 3D text of text objects: the glyphs of Liberation Sans Italic, their faces triangulated and
+// their outlines extruded into walls; block letters stand in when no outline font is installed.
 #include "TavikTextMesh.h"
 
-#include <array>
-#include <cctype>
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <map>
+#include <utility>
 
 namespace {
 
-struct tGlyph {
-    char Letter;
-    std::array<const char*, 7> Rows; // top row first, '#' lit
-};
+// Walls meeting at a smaller angle than this share their normal (a curve); larger turns stay sharp edges.
+constexpr double kSmoothTurnCos = 0.7071; // 45°
 
-// clang-format off
-constexpr tGlyph kGlyphs[] = {
-    {'0', {" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "}},
-    {'1', {"  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "}},
-    {'2', {" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"}},
-    {'3', {"#####", "   # ", "  #  ", "   # ", "    #", "#   #", " ### "}},
-    {'4', {"   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "}},
-    {'5', {"#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "}},
-    {'6', {"  ## ", " #   ", "#    ", "#### ", "#   #", "#   #", " ### "}},
-    {'7', {"#####", "    #", "   # ", "  #  ", " #   ", " #   ", " #   "}},
-    {'8', {" ### ", "#   #", "#   #", " ### ", "#   #", "#   #", " ### "}},
-    {'9', {" ### ", "#   #", "#   #", " ####", "    #", "   # ", " ##  "}},
-    {'A', {" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"}},
-    {'B', {"#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "}},
-    {'C', {" ### ", "#   #", "#    ", "#    ", "#    ", "#   #", " ### "}},
-    {'D', {"###  ", "#  # ", "#   #", "#   #", "#   #", "#  # ", "###  "}},
-    {'E', {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"}},
-    {'F', {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#    "}},
-    {'G', {" ### ", "#   #", "#    ", "# ###", "#   #", "#   #", " ####"}},
-    {'H', {"#   #", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"}},
-    {'I', {" ### ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "}},
-    {'J', {"  ###", "   # ", "   # ", "   # ", "   # ", "#  # ", " ##  "}},
-    {'K', {"#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"}},
-    {'L', {"#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"}},
-    {'M', {"#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"}},
-    {'N', {"#   #", "#   #", "##  #", "# # #", "#  ##", "#   #", "#   #"}},
-    {'O', {" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
-    {'P', {"#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "}},
-    {'Q', {" ### ", "#   #", "#   #", "#   #", "# # #", "#  # ", " ## #"}},
-    {'R', {"#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"}},
-    {'S', {" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "}},
-    {'T', {"#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "}},
-    {'U', {"#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
-    {'V', {"#   #", "#   #", "#   #", "#   #", "#   #", " # # ", "  #  "}},
-    {'W', {"#   #", "#   #", "#   #", "# # #", "# # #", "# # #", " # # "}},
-    {'X', {"#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"}},
-    {'Y', {"#   #", "#   #", " # # ", "  #  ", "  #  ", "  #  ", "  #  "}},
-    {'Z', {"#####", "    #", "   # ", "  #  ", " #   ", "#    ", "#####"}},
-    {'-', {"     ", "     ", "     ", "#####", "     ", "     ", "     "}},
-    {'+', {"     ", "  #  ", "  #  ", "#####", "  #  ", "  #  ", "     "}},
-    {'.', {"     ", "     ", "     ", "     ", "     ", " ##  ", " ##  "}},
-    {',', {"     ", "     ", "     ", "     ", " ##  ", "  #  ", " #   "}},
-    {':', {"     ", " ##  ", " ##  ", "     ", " ##  ", " ##  ", "     "}},
-    {'=', {"     ", "     ", "#####", "     ", "#####", "     ", "     "}},
-    {'(', {"   # ", "  #  ", " #   ", " #   ", " #   ", "  #  ", "   # "}},
-    {')', {" #   ", "  #  ", "   # ", "   # ", "   # ", "  #  ", " #   "}},
-    {'/', {"     ", "    #", "   # ", "  #  ", " #   ", "#    ", "     "}},
-    {'_', {"     ", "     ", "     ", "     ", "     ", "     ", "#####"}},
-    {'!', {"  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "     ", "  #  "}},
-    {'?', {" ### ", "#   #", "    #", "   # ", "  #  ", "     ", "  #  "}},
-};
-// clang-format on
-
-const tGlyph* FindGlyph(char Letter) {
-    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(Letter)));
-    for (const tGlyph& g : kGlyphs)
-        if (g.Letter == upper) return &g;
-    return nullptr;
+Single S(double v) {
+    return static_cast<Single>(v);
 }
 
-constexpr double kPixel = 1.0 / 7.0;
-constexpr double kLean = 0.2; // italic shear: x grows by this much per unit of height
+uint32_t AddVertex(tMesh& m, double x, double y, double z, Single u, Single v) {
+    m.Vertices.push_back({{S(x), S(y), S(z)}, {0, 0, 0}, u, v});
+    const auto index = static_cast<uint32_t>(m.Vertices.size() - 1);
+    m.PointReps.push_back(index);
+    return index;
+}
 
-// One box of x0 … x1, y0 … y1, z 0 … Depth (before the shear), with flat faces wound outwards.
-void AddBox(tMesh& m, double x0, double x1, double y0, double y1, double Depth) {
-    auto p = [&](double x, double y, double z) {
-        return tVector3f{static_cast<Single>(x + kLean * y), static_cast<Single>(y), static_cast<Single>(z)};
-    };
-    const double X[2] = {x0, x1}, Y[2] = {y0, y1}, Z[2] = {0, Depth};
-    // Each face: four corners in an order whose (b − a) × (c − a) points outwards.
-    struct tFace {
-        int c[4][3];
-    };
-    static const tFace kFaces[6] = {
-        {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}}, // z = 0, outward −z
-        {{{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}}}, // z = Depth, +z
-        {{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}}, // y0, −y
-        {{{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}}}, // y1, +y
-        {{{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}}, // x0, −x
-        {{{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}}}, // x1, +x
-    };
-    for (const tFace& f : kFaces) {
-        const uint32_t first = static_cast<uint32_t>(m.Vertices.size());
-        tVector3f corner[4];
-        for (int k = 0; k < 4; ++k) corner[k] = p(X[f.c[k][0]], Y[f.c[k][1]], Z[f.c[k][2]]);
-        const tVector3f a{corner[1].x - corner[0].x, corner[1].y - corner[0].y, corner[1].z - corner[0].z};
-        const tVector3f b{corner[2].x - corner[0].x, corner[2].y - corner[0].y, corner[2].z - corner[0].z};
-        tVector3f n{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-        const double len = std::sqrt(double(n.x) * n.x + double(n.y) * n.y + double(n.z) * n.z);
-        if (len > 0) n = {Single(n.x / len), Single(n.y / len), Single(n.z / len)};
-        for (int k = 0; k < 4; ++k) {
-            m.Vertices.push_back({corner[k], n, 0, 0});
-            m.PointReps.push_back(static_cast<uint32_t>(m.Vertices.size() - 1));
+// Both faces of a glyph at pen position X: the one at z = Depth as triangulated (counter-clockwise seen
+// from +z, so facing +z), the one at z = 0 wound the other way round. Triangles share their corners.
+void AddFaces(tMesh& m, const tGlyphShape& g, double X, double Depth) {
+    for (const double z : {Depth, 0.0}) {
+        std::map<std::pair<double, double>, uint32_t> corners;
+        auto corner = [&](const tGlyphPoint& p) {
+            const auto [it, added] = corners.try_emplace({p.x, p.y}, 0);
+            if (added) it->second = AddVertex(m, X + p.x, p.y, z, S(p.x), S(p.y));
+            return it->second;
+        };
+        for (size_t i = 0; i + 2 < g.Triangles.size(); i += 3) {
+            const uint32_t a = corner(g.Triangles[i]), b = corner(g.Triangles[i + 1]), c = corner(g.Triangles[i + 2]);
+            if (z > 0)
+                m.Indices.insert(m.Indices.end(), {a, b, c});
+            else
+                m.Indices.insert(m.Indices.end(), {a, c, b});
         }
-        m.Indices.insert(m.Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+}
+
+// The walls along every contour: one quad per edge, facing away from the filled side (the right of the
+// contour's direction). Corners where the outline turns gently share one normal.
+void AddWalls(tMesh& m, const tGlyphShape& g, double X, double Depth) {
+    for (const auto& contour : g.Contours) {
+        const size_t n = contour.size();
+        if (n < 2) continue;
+        auto dir = [&](size_t i) {
+            const tGlyphPoint& a = contour[i % n];
+            const tGlyphPoint& b = contour[(i + 1) % n];
+            const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+            return len > 0 ? tGlyphPoint{dx / len, dy / len} : tGlyphPoint{0, 0};
+        };
+        const uint32_t first = static_cast<uint32_t>(m.Vertices.size());
+        // Edge i has vertices first + 4i: start low, end low, end high, start high.
+        for (size_t i = 0; i < n; ++i) {
+            const tGlyphPoint& a = contour[i];
+            const tGlyphPoint& b = contour[(i + 1) % n];
+            const uint32_t v0 = AddVertex(m, X + a.x, a.y, 0, 0, 0);
+            const uint32_t v1 = AddVertex(m, X + b.x, b.y, 0, 1, 0);
+            const uint32_t v2 = AddVertex(m, X + b.x, b.y, Depth, 1, 1);
+            const uint32_t v3 = AddVertex(m, X + a.x, a.y, Depth, 0, 1);
+            m.Indices.insert(m.Indices.end(), {v0, v1, v2, v0, v2, v3});
+        }
+        // At contour point i + 1 edge i ends and edge i + 1 starts: a gentle turn joins their normals (the
+        // start vertices take the end vertices as representatives, which stay their own).
+        for (size_t i = 0; i < n; ++i) {
+            const tGlyphPoint d0 = dir(i), d1 = dir(i + 1);
+            if (d0.x * d1.x + d0.y * d1.y < kSmoothTurnCos) continue;
+            const uint32_t endEdge = first + uint32_t(4 * i), startEdge = first + uint32_t(4 * ((i + 1) % n));
+            m.PointReps[startEdge + 0] = m.PointReps[endEdge + 1];
+            m.PointReps[startEdge + 3] = m.PointReps[endEdge + 2];
+        }
     }
 }
 
 } // namespace
 
-tMesh CreateTextMesh(const std::string& Text, Single Depth) {
+tTextMeshBuilder::tTextMeshBuilder(const std::string& FontFile) {
+    std::string error;
+    Font.Open(FontFile, error);
+}
+
+tMesh tTextMeshBuilder::Build(const std::string& Text, Single Depth) {
+    if (!Font.IsOpen()) return CreateBlockTextMesh(Text, Depth);
     tMesh m;
     double x = 0;
-    for (char letter : Text) {
-        if (const tGlyph* g = FindGlyph(letter)) {
-            for (int row = 0; row < 7; ++row) {
-                const char* bits = g->Rows[size_t(row)];
-                const double y0 = (6 - row) * kPixel, y1 = y0 + kPixel;
-                for (int col = 0; col < 5;) {
-                    if (bits[col] != '#') {
-                        ++col;
-                        continue;
-                    }
-                    int end = col;
-                    while (end < 5 && bits[end] == '#') ++end;
-                    AddBox(m, x + col * kPixel, x + end * kPixel, y0, y1, Depth);
-                    col = end;
-                }
-            }
-        }
-        x += 6 * kPixel;
+    for (const char32_t c : DecodeUtf8(Text)) {
+        const tGlyphShape* g = Font.Glyph(c);
+        if (!g) continue;
+        AddFaces(m, *g, x, Depth);
+        AddWalls(m, *g, x, Depth);
+        x += g->Advance;
     }
     if (!m.Indices.empty()) m.Subsets.push_back({0, static_cast<uint32_t>(m.Indices.size())});
+    ComputeMeshNormals(m);
     return m;
+}
+
+void tTextMeshBuilder::Bounds(const std::string& Text, tVector3f& Min, tVector3f& Max) {
+    Min = Max = {0, 0, 0};
+    if (!Font.IsOpen()) {
+        const tMesh block = CreateBlockTextMesh(Text, 1);
+        bool first = true;
+        for (const tMeshVertex& v : block.Vertices) {
+            Min = first ? v.Position : tVector3f{std::min(Min.x, v.Position.x), std::min(Min.y, v.Position.y), 0};
+            Max = first ? v.Position : tVector3f{std::max(Max.x, v.Position.x), std::max(Max.y, v.Position.y), 1};
+            first = false;
+        }
+        Min.z = 0;
+        return;
+    }
+    double x = 0;
+    bool any = false;
+    double lx = 0, ly = 0, hx = 0, hy = 0;
+    for (const char32_t c : DecodeUtf8(Text)) {
+        const tGlyphShape* g = Font.Glyph(c);
+        if (!g) continue;
+        if (!g->Contours.empty()) {
+            lx = any ? std::min(lx, x + g->Min.x) : x + g->Min.x;
+            ly = any ? std::min(ly, g->Min.y) : g->Min.y;
+            hx = any ? std::max(hx, x + g->Max.x) : x + g->Max.x;
+            hy = any ? std::max(hy, g->Max.y) : g->Max.y;
+            any = true;
+        }
+        x += g->Advance;
+    }
+    if (!any) return;
+    Min = {S(lx), S(ly), 0};
+    Max = {S(hx), S(hy), 1};
 }

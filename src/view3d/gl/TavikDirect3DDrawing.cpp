@@ -1,5 +1,6 @@
-// The 3D display draws the items of an object's draw list: placed meshes with the material and texture
-// rules, hand-built primitives, screen-anchored label boxes, texts at 3D points and label tags.
+// The 3D display turns the items of the objects' draw lists into a pass's commands — runs of placed meshes
+// drawn as instances, runs of hand-built triangles with their own material, screen texts, tags and boxes —
+// and draws them in the store's order, so that batching never changes what is painted over what.
 #include "TavikDirect3DProcedures.h"
 
 #include "TavikGridTextures.h"
@@ -7,7 +8,6 @@
 #include "TavikMath.h"
 #include "TavikPictureTextures.h"
 #include "TavikRounding.h"
-#include "TavikTextMesh.h"
 #include "TavikViewTransforms.h"
 
 #include <cmath>
@@ -18,66 +18,32 @@ tVector4f Rgba(Single r, Single g, Single b, Single a) {
     return {r, g, b, a};
 }
 
-// The grey of a colour for the red–green and red–cyan glasses: the mean of r, g and b, alpha kept.
-tVector4f GreyOf(const tVector4f& c) {
-    const Single g = static_cast<Single>((double(c.r) + c.g + c.b) / 3.0);
-    return {g, g, g, c.a};
-}
-
-tDeviceVertex ToDevice(const tDrawVertex& v) {
-    return {v.Position, v.Normal, v.Color, v.u, v.v};
-}
+// Placed meshes that cover more pixels than this are drawn on their own with the rasteriser's culling:
+// in a run each instance's dropped faces are rasterised before the fragment shader discards them.
+constexpr Single kLargeInstancePixels = 48;
+// Round meshes thinner than this many pixels, and no longer than the second figure, take their coarse twin.
+constexpr Single kCoarsePixels = 8;
+constexpr Single kCoarseLengthPixels = 160;
 
 } // namespace
 
-void tDirect3DDisplay::DrawItems(const tObjectData& Object, const tDrawList& List, tPass Pass) {
-    for (const tDrawItem& item : List) {
-        switch (item.Kind) {
-        case tDrawItemKind::Mesh:
-        case tDrawItemKind::Frustum:
-        case tDrawItemKind::Torus:
-        case tDrawItemKind::Text3D:
-            DrawMeshItem(Object, item);
-            break;
-        case tDrawItemKind::Primitive:
-            DrawPrimitiveItem(Object, item);
-            break;
-        case tDrawItemKind::Text:
-            DrawTextAtPoint(item.Text, item.Position, item.TextColor);
-            break;
-        case tDrawItemKind::Tag:
-            DrawTag(item.Text, item.Position);
-            break;
-        case tDrawItemKind::VariableBox:
-            DrawBox(item, Pass, true);
-            break;
-        case tDrawItemKind::InvalidBox:
-            DrawBox(item, Pass, false);
-            break;
-        }
-    }
+void tDirect3DDisplay::tCommandList::Clear() {
+    Commands.clear();
+    Instances.clear();
+    Vertices.clear();
+    VariableNames.clear();
+    InvalidNames.clear();
 }
 
-void tDirect3DDisplay::ApplyMaterial(const tObjectData& Object, const tDrawItem& Item) {
-    tMaterial m = Item.Material;
-    // Hidden objects and pick shapes are drawn with nothing: alpha 0 fails the alpha test.
-    if (Item.PickShape || (!Object.visible && !Object.selected && !Object.highlighted)) {
-        m = tMaterial{};
-        m.solid = true;
-    }
+tDeviceMaterial tDirect3DDisplay::DeviceMaterialOf(const tObjectData&, const tDrawItem& Item) const {
+    const tMaterial& m = Item.Material;
     tDeviceMaterial d;
     d.Ambient = Rgba(m.ambientR, m.ambientG, m.ambientB, m.ambientA);
     d.Diffuse = Rgba(m.diffuseR, m.diffuseG, m.diffuseB, m.diffuseA);
     d.Specular = Rgba(m.specularR, m.specularG, m.specularB, m.specularA);
     d.Emissive = Rgba(0, 0, 0, 0);
     d.Power = m.specPower;
-    if (GreyMaterials) {
-        d.Ambient = GreyOf(d.Ambient);
-        d.Diffuse = GreyOf(d.Diffuse);
-        d.Specular = GreyOf(d.Specular);
-    }
-    Device.SetMaterial(d);
-    Device.States().Fill = m.solid || Item.ForceSolid ? tFillMode::Solid : tFillMode::Wireframe;
+    return d;
 }
 
 const tGLTexture* tDirect3DDisplay::SelectTexture(const std::string& TextureName) {
@@ -101,74 +67,185 @@ const tGLTexture* tDirect3DDisplay::SelectTexture(const std::string& TextureName
     return slot.get();
 }
 
-const tDeviceMesh& tDirect3DDisplay::GeneratedMesh(tDrawItemKind Kind, Single A, Single B, Single C) {
-    const auto key = std::make_tuple(static_cast<int>(Kind), A, B, C);
-    auto it = GeneratedMeshes.find(key);
-    if (it == GeneratedMeshes.end()) {
-        // Generated shapes follow the objects' values; keep the set small when values glide.
-        if (GeneratedMeshes.size() > 256) GeneratedMeshes.clear();
-        const tMesh mesh =
-            Kind == tDrawItemKind::Frustum ? CreateFrustumMesh(A, B, C) : CreateTorusMesh(A, B);
-        it = GeneratedMeshes.emplace(key, std::make_unique<tDeviceMesh>(Device, mesh)).first;
-    }
-    return *it->second;
+const tDeviceMesh* tDirect3DDisplay::GeneratedMesh(const tDrawItem& Item) {
+    const tGeneratedMeshKey key = GeneratedMeshKeyOf(Item);
+    if (auto* kept = GeneratedMeshes.Find(key)) return kept->get();
+    const std::shared_ptr<const tMesh> mesh = Picker.Meshes().Generated(Item);
+    if (mesh->TriangleCount() == 0) return nullptr;
+    return GeneratedMeshes.Insert(key, std::make_unique<tDeviceMesh>(Device, *mesh)).get();
 }
 
-void tDirect3DDisplay::DrawPlacedMesh(const tDeviceMesh& Mesh, bool CullOnce) {
-    tRenderStates& s = Device.States();
-    s.Cull = tCullMode::CounterClockwise;
-    for (int k = 0; k < Mesh.SubsetCount(); ++k) Device.DrawMeshSubset(Mesh, k);
-    if (!CullOnce) {
-        // The inside too: closed shapes seen through their translucent front, open ones from within.
-        s.Cull = tCullMode::Clockwise;
-        for (int k = 0; k < Mesh.SubsetCount(); ++k) Device.DrawMeshSubset(Mesh, k);
-        s.Cull = tCullMode::CounterClockwise;
+Single tDirect3DDisplay::PixelSizeOf(const tBoundingSphere& Bounds) const {
+    if (Bounds.Radius < 0) return 0;
+    // Depth of the centre in front of the eye; a sphere around the eye covers everything.
+    const tVector3f c = Vec3TransformCoord(Bounds.Centre, MatView);
+    const Single depth = c.z - Bounds.Radius;
+    if (depth <= kNearPlane) return 1e9f;
+    return Bounds.Radius / depth * MatProj.m[1][1] * Single(D3DDisplayHeight);
+}
+
+void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& Item, const tMatrix4f& World,
+                                  const tBoundingSphere& Bounds, tCommandList& Out) {
+    const tDeviceMesh* mesh =
+        Item.Kind == tDrawItemKind::Mesh ? Meshes[static_cast<size_t>(Item.Mesh)].get() : GeneratedMesh(Item);
+    if (Item.Kind == tDrawItemKind::Mesh && CoarseMeshes[size_t(Item.Mesh)] && Bounds.Radius > 0) {
+        // Thickness across the axis (the sphere's diameter) in pixels, seen at the distance of the middle.
+        const Single across = Item.Mesh == tStockMesh::Sphere ? 2 * std::fabs(Item.Scale.x)
+                                                              : 2 * std::max(std::fabs(Item.Scale.x), std::fabs(Item.Scale.y));
+        const Single pixels = PixelSizeOf({Bounds.Centre, across / 2});
+        if (pixels < kCoarsePixels && PixelSizeOf(Bounds) < kCoarseLengthPixels) mesh = CoarseMeshes[size_t(Item.Mesh)].get();
+    }
+    if (!mesh) return;
+    const tGLTexture* texture = SelectTexture(Item.Texture);
+    const tFillMode fill = Item.Material.solid || Item.ForceSolid ? tFillMode::Solid : tFillMode::Wireframe;
+    const tDeviceMaterial material = DeviceMaterialOf(Object, Item);
+    // The plane is seen from its front only; every other mesh also from within (its inside after its
+    // outside), so that closed shapes show through their translucent front and open ones from inside.
+    const bool once = Item.Kind == tDrawItemKind::Mesh && Item.Mesh == tStockMesh::Plane;
+    const bool alone = PixelSizeOf(Bounds) > kLargeInstancePixels;
+    for (const tCullMode cull : {tCullMode::CounterClockwise, tCullMode::Clockwise}) {
+        if (cull == tCullMode::Clockwise && once) break;
+        tCommand* run = Out.Commands.empty() ? nullptr : &Out.Commands.back();
+        const bool joins = !alone && run && run->Kind == tCommand::tKind::Meshes && run->Mesh == mesh &&
+                           run->Texture == texture && run->Fill == fill && run->Count > 0 &&
+                           Out.Instances[run->First + run->Count - 1].Alone == 0;
+        Out.Instances.push_back(MakeMeshInstance(World, material, cull));
+        if (joins) {
+            ++run->Count;
+            continue;
+        }
+        tCommand c;
+        c.Kind = tCommand::tKind::Meshes;
+        c.Mesh = mesh;
+        c.Texture = texture;
+        c.Fill = fill;
+        c.First = Out.Instances.size() - 1;
+        c.Count = 1;
+        Out.Commands.push_back(std::move(c));
+        // A large mesh's instances stay by themselves: nothing may join the run it starts.
+        if (alone) Out.Instances.back().Alone = 1;
     }
 }
 
-void tDirect3DDisplay::DrawMeshItem(const tObjectData& Object, const tDrawItem& Item) {
-    ApplyMaterial(Object, Item);
-    Device.SetTexture(Item.PickShape ? nullptr : SelectTexture(Item.Texture));
-    MatWorld = WorldTransform(Item.Scale, Item.Direction, Item.Position);
-    Device.SetTransform(tTransformKind::World, MatWorld);
-    if (Item.Kind == tDrawItemKind::Mesh) {
-        const tDeviceMesh& mesh = *Meshes[static_cast<size_t>(Item.Mesh)];
-        DrawPlacedMesh(mesh, Item.Mesh == tStockMesh::Plane);
-    } else if (Item.Kind == tDrawItemKind::Text3D) {
-        const tMesh text = CreateTextMesh(Item.Text, Item.Length);
-        if (text.TriangleCount() > 0) DrawPlacedMesh(tDeviceMesh(Device, text), false);
-    } else {
-        DrawPlacedMesh(GeneratedMesh(Item.Kind, Item.Radius1, Item.Radius2, Item.Length), false);
-    }
-    Device.SetTexture(nullptr);
-    Device.States().Fill = tFillMode::Solid;
-}
-
-void tDirect3DDisplay::DrawPrimitiveItem(const tObjectData& Object, const tDrawItem& Item) {
+void tDirect3DDisplay::RecordPrimitive(const tObjectData& Object, const tDrawItem& Item, tCommandList& Out) {
     if (Item.Vertices.size() < 3) return;
-    ApplyMaterial(Object, Item);
-    const bool nothing = Item.PickShape || (!Object.visible && !Object.selected && !Object.highlighted);
-    std::vector<tDeviceVertex> vertices;
-    vertices.reserve(Item.Vertices.size());
-    for (const tDrawVertex& v : Item.Vertices) {
-        tDeviceVertex d = ToDevice(v);
-        if (nothing) d.Color = {0, 0, 0, 0};
-        vertices.push_back(d);
+    const tGLTexture* texture = SelectTexture(Item.Texture);
+    const tDeviceMaterial m = DeviceMaterialOf(Object, Item);
+    tCommand* run = Out.Commands.empty() ? nullptr : &Out.Commands.back();
+    if (!run || run->Kind != tCommand::tKind::Triangles || run->Texture != texture) {
+        tCommand c;
+        c.Kind = tCommand::tKind::Triangles;
+        c.Texture = texture;
+        c.First = Out.Vertices.size();
+        Out.Commands.push_back(std::move(c));
+        run = &Out.Commands.back();
     }
-    Device.SetTexture(Item.PickShape ? nullptr : SelectTexture(Item.Texture));
-    MatWorld = MatrixIdentity();
-    Device.SetTransform(tTransformKind::World, MatWorld);
+    const Single cull = Single(int(Item.Cull == tDrawCull::None    ? tCullMode::None
+                                   : Item.Cull == tDrawCull::Front ? tCullMode::Clockwise
+                                                                   : tCullMode::CounterClockwise));
+    auto add = [&](const tDrawVertex& v) {
+        Out.Vertices.push_back({v.Position, v.Normal, v.Color, v.u, v.v, m.Ambient, m.Specular, m.Power, cull});
+    };
+    // Strips and fans become separate triangles, in the order the rasteriser would take them.
+    const std::vector<tDrawVertex>& v = Item.Vertices;
+    for (size_t i = 0; i + 2 < v.size(); i += Item.Primitive == tDrawPrimitiveType::TriangleList ? 3 : 1) {
+        if (Item.Primitive == tDrawPrimitiveType::TriangleList) {
+            add(v[i]), add(v[i + 1]), add(v[i + 2]);
+        } else if (Item.Primitive == tDrawPrimitiveType::TriangleStrip) {
+            // Every other strip triangle is wound the other way round so that all face alike.
+            if (i % 2 == 0)
+                add(v[i]), add(v[i + 1]), add(v[i + 2]);
+            else
+                add(v[i + 1]), add(v[i]), add(v[i + 2]);
+        } else {
+            add(v[0]), add(v[i + 1]), add(v[i + 2]);
+        }
+    }
+    run->Count = Out.Vertices.size() - run->First;
+}
+
+void tDirect3DDisplay::RecordItems(const tObjectData& Object, const tDrawList& List, const tMatrix4f* World,
+                                   const tBoundingSphere* Bounds, tPass Pass, tCommandList& Out) {
+    for (size_t i = 0; i < List.size(); ++i) {
+        const tDrawItem& item = List[i];
+        // Pick shapes are only ever tested by clicks; painted, every pixel of them failed the alpha test.
+        if (item.PickShape) continue;
+        tCommand c;
+        switch (item.Kind) {
+        case tDrawItemKind::Mesh:
+        case tDrawItemKind::Frustum:
+        case tDrawItemKind::Torus:
+        case tDrawItemKind::Text3D: {
+            const tMatrix4f world = World ? World[i] : ItemWorldTransform(item);
+            const tBoundingSphere bounds = Bounds ? Bounds[i] : Picker.Meshes().BoundsOf(item, world);
+            RecordMesh(Object, item, world, bounds, Out);
+            continue;
+        }
+        case tDrawItemKind::Primitive:
+            RecordPrimitive(Object, item, Out);
+            continue;
+        case tDrawItemKind::Text:
+            c.Kind = tCommand::tKind::Text;
+            c.Color = item.TextColor;
+            break;
+        case tDrawItemKind::Tag:
+            c.Kind = tCommand::tKind::Tag;
+            break;
+        case tDrawItemKind::VariableBox:
+        case tDrawItemKind::InvalidBox: {
+            c.Kind = tCommand::tKind::Box;
+            c.Variable = item.Kind == tDrawItemKind::VariableBox;
+            c.SelectionColor = item.SelectionColor;
+            const tMaterial& m = item.Material;
+            c.Color = {m.diffuseR, m.diffuseG, m.diffuseB, m.diffuseA};
+            // The object pass numbers the boxes; the selection pass finds its box by name (the last one).
+            std::vector<std::string>& names = c.Variable ? ObjectCommands.VariableNames : ObjectCommands.InvalidNames;
+            if (Pass == tPass::Objects) {
+                names.push_back(item.Text);
+                c.BoxIndex = static_cast<int>(names.size()) - 1;
+            } else {
+                c.BoxIndex = -1;
+                for (int k = 0; k < static_cast<int>(names.size()); ++k)
+                    if (names[size_t(k)] == item.Text) c.BoxIndex = k;
+                if (c.BoxIndex < 0) continue;
+            }
+            break;
+        }
+        }
+        c.Text = item.Text;
+        c.Position = item.Position;
+        Out.Commands.push_back(std::move(c));
+    }
+}
+
+void tDirect3DDisplay::Execute(const tCommandList& List) {
     tRenderStates& s = Device.States();
-    s.Cull = Item.Cull == tDrawCull::None    ? tCullMode::None
-             : Item.Cull == tDrawCull::Front ? tCullMode::Clockwise
-                                             : tCullMode::CounterClockwise;
-    const tPrimitiveType type =
-        Item.Primitive == tDrawPrimitiveType::TriangleStrip ? tPrimitiveType::TriangleStrip
-        : Item.Primitive == tDrawPrimitiveType::TriangleFan ? tPrimitiveType::TriangleFan
-                                                            : tPrimitiveType::TriangleList;
-    Device.DrawPrimitive(type, vertices.data(), static_cast<int>(vertices.size()));
-    s.Cull = tCullMode::CounterClockwise;
+    for (const tCommand& c : List.Commands) {
+        switch (c.Kind) {
+        case tCommand::tKind::Meshes:
+            s.Fill = c.Fill;
+            Device.SetTexture(c.Texture);
+            Device.DrawMeshInstances(*c.Mesh, List.Instances.data() + c.First, static_cast<int>(c.Count));
+            break;
+        case tCommand::tKind::Triangles:
+            s.Fill = tFillMode::Solid;
+            Device.SetTexture(c.Texture);
+            Device.SetTransform(tTransformKind::World, MatrixIdentity());
+            Device.DrawMaterialTriangles(List.Vertices.data() + c.First, static_cast<int>(c.Count));
+            break;
+        case tCommand::tKind::Text:
+            DrawTextAtPoint(c.Text, c.Position, c.Color);
+            break;
+        case tCommand::tKind::Tag:
+            DrawTag(c.Text, c.Position);
+            break;
+        case tCommand::tKind::Box:
+            DrawBox(c);
+            break;
+        }
+    }
     s.Fill = tFillMode::Solid;
+    s.Cull = tCullMode::CounterClockwise;
     Device.SetTexture(nullptr);
 }
 
@@ -186,11 +263,16 @@ bool tDirect3DDisplay::ProjectToScreen(const tVector3f& ScenePoint, int& X, int&
     return true;
 }
 
+int tDirect3DDisplay::Px(double Points) const {
+    return RoundHalfEven(Points * PixelRatio);
+}
+
 void tDirect3DDisplay::DrawTextAtPoint(const std::string& Label, const tVector3f& ScenePoint,
                                        const tVector4f& Color) {
     int x = 0, y = 0;
     if (!ProjectToScreen(ScenePoint, x, y)) return;
-    Text->DrawTextInRect(Label, x - 100, y - 22, x + 100, y + 22, Color);
+    const int w = Px(100), h = Px(22);
+    Text->DrawTextInRect(Label, x - w, y - h, x + w, y + h, Color);
 }
 
 void tDirect3DDisplay::DrawTag(const std::string& Label, const tVector3f& ScenePoint) {
@@ -199,23 +281,15 @@ void tDirect3DDisplay::DrawTag(const std::string& Label, const tVector3f& SceneP
     int x = 0, y = 0;
     if (!ProjectToScreen(ScenePoint, x, y)) return;
     Text->DrawSprite(*Texture_Tags[size_t(index)], kLabelTagAnchorX, kLabelTagAnchorY, x, y,
-                     {1, 1, 1, 224.0f / 255.0f});
+                     {1, 1, 1, 224.0f / 255.0f}, PixelRatio);
 }
 
-void tDirect3DDisplay::DrawBox(const tDrawItem& Item, tPass Pass, bool Variable) {
-    std::vector<std::string>& names = Variable ? ObjectVariableNameCounter : InvalidObjectNameCounter;
-    int k = -1;
-    if (Pass == tPass::Objects) {
-        names.push_back(Item.Text);
-        k = static_cast<int>(names.size()) - 1;
-    } else {
-        for (int i = 0; i < static_cast<int>(names.size()); ++i)
-            if (names[size_t(i)] == Item.Text) k = i;
-        if (k < 0) return;
-    }
-    const int width = 170, height = Variable ? 51 : 50;
-    const int left = Variable ? 1 : D3DDisplayWidth - 172;
-    const int top = Variable ? 1 + 53 * k : 1 + 52 * k;
+void tDirect3DDisplay::DrawBox(const tCommand& Box) {
+    const bool variable = Box.Variable;
+    const int k = Box.BoxIndex;
+    const int width = Px(170), height = Px(variable ? 51 : 50);
+    const int left = variable ? Px(1) : D3DDisplayWidth - Px(172);
+    const int top = variable ? Px(1 + 53 * k) : Px(1 + 52 * k);
     const int right = left + width, bottom = top + height;
 
     // The corners just beyond the near plane, so that the box covers everything behind it.
@@ -224,11 +298,9 @@ void tDirect3DDisplay::DrawBox(const tDrawItem& Item, tPass Pass, bool Variable)
         const tPixelRay ray = ComputePixelRay(x, y, vp, MatProj, MatView);
         return AddVectors(ray.Origin, ray.Direction);
     };
-    tVector4f color = Variable ? tVector4f{0.9f, 0.9f, 0.9f, 1} : tVector4f{1, 0, 0, 1};
-    if (Item.SelectionColor) {
-        const tMaterial& m = Item.Material;
-        color = {m.diffuseR, m.diffuseG, m.diffuseB, m.diffuseA};
-    }
+    const tVector4f color = Box.SelectionColor ? Box.Color
+                            : variable         ? tVector4f{0.9f, 0.9f, 0.9f, 1}
+                                               : tVector4f{1, 0, 0, 1};
     const tDeviceVertex fan[4] = {{corner(left, top), {0, 0, -1}, color, 0, 0},
                                   {corner(left, bottom), {0, 0, -1}, color, 0, 1},
                                   {corner(right, bottom), {0, 0, -1}, color, 1, 1},
@@ -238,14 +310,14 @@ void tDirect3DDisplay::DrawBox(const tDrawItem& Item, tPass Pass, bool Variable)
     s.Lighting = false;
     s.Cull = tCullMode::None;
     s.Fill = tFillMode::Solid;
-    Device.SetTexture(Variable ? Texture_LabelVariable.get() : Texture_ObjectInvalid.get());
+    Device.SetTexture(variable ? Texture_LabelVariable.get() : Texture_ObjectInvalid.get());
     MatWorld = MatrixIdentity();
     Device.SetTransform(tTransformKind::World, MatWorld);
     Device.DrawPrimitive(tPrimitiveType::TriangleFan, fan, 4);
     Device.SetTexture(nullptr);
     s = saved;
-    if (!Item.SelectionColor) {
-        const tVector4f ink = Variable ? tVector4f{0.3f, 0.3f, 0.3f, 1} : tVector4f{1, 1, 1, 1};
-        Text->DrawTextInRect(Item.Text, left, top, right, bottom, ink);
+    if (!Box.SelectionColor) {
+        const tVector4f ink = variable ? tVector4f{0.3f, 0.3f, 0.3f, 1} : tVector4f{1, 1, 1, 1};
+        Text->DrawTextInRect(Box.Text, left, top, right, bottom, ink);
     }
 }

@@ -16,8 +16,12 @@ void tDirect3DDisplay::StartPicking(int MousePosx, int MousePosy) {
     const tPickRay ray = ComputePickRay(MousePosx, MousePosy, view);
     PickingRayOrigin = ray.Origin;
     PickingRayDirection = ray.Direction;
+    view.PixelRatio = PixelRatio;
+    // The lists of the last frame, brought up to date: only objects that changed since are rebuilt.
     tDrawSizes sizes = DrawSizesOf(Scene);
-    PickingObjectList = Picker.PickObjects(Objects, sizes, view, MousePosx, MousePosy);
+    sizes.DecimalSeparator = Sizes.DecimalSeparator;
+    Lists.Refresh(Objects, sizes, Picker.Meshes());
+    PickingObjectList = Picker.PickObjects(Objects, Lists, view, MousePosx, MousePosy);
     PickingHitCounter = static_cast<int>(PickingObjectList.size());
     PickingInProgress = false;
 }

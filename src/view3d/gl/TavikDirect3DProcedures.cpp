@@ -11,6 +11,8 @@
 #include <QImageWriter>
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -35,6 +37,8 @@ tDirect3DDisplay::~tDirect3DDisplay() {
 
 void tDirect3DDisplay::ReleaseResources() {
     RetiredTextures.clear();
+    ObjectCommands.Clear();
+    SelectionCommands.Clear();
     Texture_Tags.clear();
     for (auto& t : Texture_Pictures) t.reset();
     Texture_LabelVariable.reset();
@@ -43,8 +47,9 @@ void tDirect3DDisplay::ReleaseResources() {
     Texture_Gridxz.reset();
     Texture_Gridyz.reset();
     Texture_GridAxes.reset();
-    GeneratedMeshes.clear();
+    GeneratedMeshes.Clear();
     for (auto& m : Meshes) m.reset();
+    for (auto& m : CoarseMeshes) m.reset();
     Text.reset();
     Device.Release();
     Initialized = false;
@@ -56,10 +61,13 @@ int tDirect3DDisplay::InitDirect3D(int Width, int Height) {
     if (!Device.Initialize(InitError)) return kInitNoDevice;
     SetDisplayDimensions(Width, Height);
     for (int k = 0; k < kStockMeshCount; ++k) {
-        tMesh mesh = CreateStockMesh(static_cast<tStockMesh>(k));
+        tMesh mesh = Picker.Meshes().Stock(static_cast<tStockMesh>(k));
         // The normals are computed once here; a failure is recorded, never asked about.
         if (!ComputeMeshNormals(mesh)) ReportRenderProblem("Fehler beim Berechnen der Normalenvektoren");
         Meshes[size_t(k)] = std::make_unique<tDeviceMesh>(Device, mesh);
+        const tMesh coarse = CreateCoarseStockMesh(static_cast<tStockMesh>(k));
+        if (coarse.Vertices.size() < mesh.Vertices.size())
+            CoarseMeshes[size_t(k)] = std::make_unique<tDeviceMesh>(Device, coarse);
     }
     Texture_LabelVariable =
         std::make_unique<tGLTexture>(Device, VariableLabelBoxTexture(), tGLTexture::tSampling::Mipmapped);
@@ -69,6 +77,7 @@ int tDirect3DDisplay::InitDirect3D(int Width, int Height) {
         Texture_Tags.push_back(std::make_unique<tGLTexture>(Device, ApplyMagentaColorKey(PaintLabelTag(tag)),
                                                             tGLTexture::tSampling::Pixel));
     Text = std::make_unique<tScreenText>(Device);
+    Text->SetPixelRatio(PixelRatio);
     Initialized = true;
     GeneratePlaneGridTexture(Scene.AxesDescription);
     GenerateAxesGridTexture();
@@ -78,6 +87,13 @@ int tDirect3DDisplay::InitDirect3D(int Width, int Height) {
 bool tDirect3DDisplay::CloseDirect3D() {
     ReleaseResources();
     return true;
+}
+
+void tDirect3DDisplay::SetDevicePixelRatio(double Ratio) {
+    const double ratio = std::isfinite(Ratio) && Ratio > 0 ? std::clamp(Ratio, 0.25, 8.0) : 1.0;
+    if (ratio == PixelRatio) return;
+    PixelRatio = ratio;
+    if (Text) Text->SetPixelRatio(ratio);
 }
 
 void tDirect3DDisplay::SetDisplayDimensions(int Width, int Height) {
@@ -159,13 +175,20 @@ void tDirect3DDisplay::RenderScene() {
     if (Objects.GetObjectsCount() == 0) return;
 
     Sizes = DrawSizesOf(Scene);
-    Sizes.DecimalSeparator = QLocale().decimalPoint().at(0).toLatin1();
+    Sizes.DecimalSeparator = QLocale().decimalPoint().toStdString();
     MatProj = FrameProjection(Camera.ViewAngle, D3DDisplayWidth, D3DDisplayHeight);
     Device.SetTransform(tTransformKind::Projection, MatProj);
     Lights();
     tRenderStates& s = Device.States();
+    // The object pass is recorded once (from lists rebuilt only for objects that changed) and drawn for
+    // both state sets and both eyes; sizes on screen are judged from the centre view.
+    Picker.Meshes().NextFrame();
+    GeneratedMeshes.NextFrame();
+    Lists.Refresh(Objects, Sizes, Picker.Meshes());
+    MatView = FrameView(Camera.GetPosition(), Camera.GetLookPosition());
+    RecordObjectPass();
     if (!Scene.AnaglyphMode) {
-        GreyMaterials = false;
+        s.GreyColours = false;
         s.WriteRed = s.WriteGreen = s.WriteBlue = true;
         SetEyeView(Camera.GetPosition(), Camera.GetLookPosition());
         StateSet(true);
@@ -176,7 +199,7 @@ void tDirect3DDisplay::RenderScene() {
         SelectionPass();
     } else {
         const int glasses = Scene.AnaglyphGlasses;
-        GreyMaterials = glasses == 1 || glasses == 2;
+        s.GreyColours = glasses == 1 || glasses == 2;
         const Single eyes = Scene.AnaglyphEyeDistance;
         for (int eye = 0; eye < 2; ++eye) {
             if (eye == 1) Device.Clear(false, true, 0, 0, 0, 1.0f);
@@ -199,35 +222,38 @@ void tDirect3DDisplay::RenderScene() {
             SelectionPass();
         }
         s.WriteRed = s.WriteGreen = s.WriteBlue = true;
+        s.GreyColours = false;
     }
     Text->EndFrame();
 }
 
-void tDirect3DDisplay::ObjectPass() {
-    ObjectVariableNameCounter.clear();
-    InvalidObjectNameCounter.clear();
-    Objects.ResetRenderPointer();
-    while (!Objects.IsRenderPointerAtLastObject()) {
-        Objects.SetRenderPointerToNextObject();
-        const tObjectData* object = Objects.GetObjectFromCurrentRenderPointer();
-        if (!object) break;
-        Items.clear();
-        BuildObjectDrawList(*object, Sizes, Items);
-        DrawItems(*object, Items, tPass::Objects);
+void tDirect3DDisplay::RecordObjectPass() {
+    ObjectCommands.Clear();
+    const std::vector<tObjectData>& objects = Objects.GetObjects();
+    for (size_t i = 0; i < objects.size() && i < Lists.Size(); ++i) {
+        const tObjectData& object = objects[i];
+        // A hidden object that is neither selected nor highlighted would be painted with nothing.
+        if (!object.visible && !object.selected && !object.highlighted) continue;
+        const tCachedDrawList& list = Lists.At(i);
+        RecordItems(object, list.Items, list.World.data(), list.Bounds.data(), tPass::Objects, ObjectCommands);
     }
 }
 
+void tDirect3DDisplay::ObjectPass() {
+    ObjectVariableNameCounter = ObjectCommands.VariableNames;
+    InvalidObjectNameCounter = ObjectCommands.InvalidNames;
+    Execute(ObjectCommands);
+}
+
 void tDirect3DDisplay::SelectionPass() {
-    Objects.ResetRenderPointer();
-    while (!Objects.IsRenderPointerAtLastObject()) {
-        Objects.SetRenderPointerToNextObject();
-        const tObjectData* object = Objects.GetObjectFromCurrentRenderPointer();
-        if (!object) break;
-        if (!object->selected && !object->highlighted) continue;
+    SelectionCommands.Clear();
+    for (const tObjectData& object : Objects.GetObjects()) {
+        if (!object.selected && !object.highlighted) continue;
         Items.clear();
-        BuildSelectionDrawList(*object, Sizes, HighlightLevel, Items);
-        DrawItems(*object, Items, tPass::Selection);
+        BuildSelectionDrawList(object, Sizes, HighlightLevel, Items);
+        RecordItems(object, Items, nullptr, nullptr, tPass::Selection, SelectionCommands);
     }
+    Execute(SelectionCommands);
     HighlightLevel += 0.015f;
     if (HighlightLevel > 0.95f) HighlightLevel = 0.2f;
 }

@@ -6,6 +6,9 @@
 #include "TavikCameraProcedures.h"
 #include "TavikD3DXMath.h"
 #include "TavikDrawList.h"
+#include "TavikDrawListCache.h"
+#include "TavikLruCache.h"
+#include "TavikMeshLibrary.h"
 #include "TavikGLTexture.h"
 #include "TavikGraphicsDevice.h"
 #include "TavikObjectsProcedures.h"
@@ -16,10 +19,8 @@
 #include <QImage>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 class tDirect3DDisplay {
@@ -90,29 +91,65 @@ class tDirect3DDisplay {
     std::vector<std::string> ObjectVariableNameCounter;
     std::vector<std::string> InvalidObjectNameCounter;
 
+    // Labels, boxes, texts and tags are sized for this many device pixels per screen point (high-DPI
+    // screens); the view's size is given in device pixels.
+    void SetDevicePixelRatio(double Ratio);
+    double GetDevicePixelRatio() const { return PixelRatio; }
+
     // Statistics of the last frame, for tests and the benchmark.
     int LastFrameDrawCalls() const { return Device.DrawCallsThisFrame(); }
+    int LastFrameGLCalls() const { return Device.GLCallsThisFrame(); }
+    // Object lists rebuilt for the last frame (only objects that changed are).
+    size_t LastFrameListRebuilds() const { return Lists.RebuildsOfLastRefresh(); }
     tGraphicsDevice& GetDevice() { return Device; }
 
   private:
     enum class tPass { Objects, Selection };
+
+    // One step of a pass, recorded once and then drawn for each state set and eye: a run of placed-mesh
+    // instances, a run of triangles with their own material, or a text, tag or box on the screen.
+    struct tCommand {
+        enum class tKind { Meshes, Triangles, Text, Tag, Box } Kind = tKind::Meshes;
+        const tDeviceMesh* Mesh = nullptr;
+        const tGLTexture* Texture = nullptr;
+        tFillMode Fill = tFillMode::Solid;
+        size_t First = 0, Count = 0; // into Instances or Vertices
+        std::string Text;
+        tVector3f Position;
+        tVector4f Color;
+        bool Variable = false, SelectionColor = false;
+        int BoxIndex = 0;
+    };
+    struct tCommandList {
+        std::vector<tCommand> Commands;
+        std::vector<tMeshInstance> Instances;
+        std::vector<tMaterialVertex> Vertices;
+        std::vector<std::string> VariableNames, InvalidNames;
+        void Clear();
+    };
 
     void Lights();
     void StateSet(bool First);
     void SetEyeView(const tVector3f& Eye, const tVector3f& Look);
     void ObjectPass();
     void SelectionPass();
-    void DrawItems(const tObjectData& Object, const tDrawList& Items, tPass Pass);
-    void DrawMeshItem(const tObjectData& Object, const tDrawItem& Item);
-    void DrawPrimitiveItem(const tObjectData& Object, const tDrawItem& Item);
-    void DrawBox(const tDrawItem& Item, tPass Pass, bool Variable);
+    void RecordObjectPass();
+    void RecordItems(const tObjectData& Object, const tDrawList& Items, const tMatrix4f* World,
+                     const tBoundingSphere* Bounds, tPass Pass, tCommandList& Out);
+    void RecordMesh(const tObjectData& Object, const tDrawItem& Item, const tMatrix4f& World,
+                    const tBoundingSphere& Bounds, tCommandList& Out);
+    void RecordPrimitive(const tObjectData& Object, const tDrawItem& Item, tCommandList& Out);
+    void Execute(const tCommandList& List);
+    void DrawBox(const tCommand& Box);
     void DrawTextAtPoint(const std::string& Text, const tVector3f& ScenePoint, const tVector4f& Color);
     void DrawTag(const std::string& Label, const tVector3f& ScenePoint);
-    void DrawPlacedMesh(const tDeviceMesh& Mesh, bool CullOnce);
-    void ApplyMaterial(const tObjectData& Object, const tDrawItem& Item);
+    tDeviceMaterial DeviceMaterialOf(const tObjectData& Object, const tDrawItem& Item) const;
     const tGLTexture* SelectTexture(const std::string& TextureName);
-    const tDeviceMesh& GeneratedMesh(tDrawItemKind Kind, Single A, Single B, Single C);
+    const tDeviceMesh* GeneratedMesh(const tDrawItem& Item);
+    // How many pixels across a sphere appears (0 when it has no place or lies behind the eye).
+    Single PixelSizeOf(const tBoundingSphere& Bounds) const;
     bool ProjectToScreen(const tVector3f& ScenePoint, int& X, int& Y) const;
+    int Px(double Points) const; // screen points to device pixels, rounded
     void ReportRenderProblem(const std::string& Message);
     void ReleaseResources();
 
@@ -132,6 +169,9 @@ class tDirect3DDisplay {
     tDrawSizes Sizes{};
     tDrawList Items;
     tPicker Picker;
+    tDrawListCache Lists;
+    tCommandList ObjectCommands, SelectionCommands;
+    double PixelRatio = 1;
 
     // What the grid textures are to show, fixed when they were last requested.
     struct tGridRequest {
@@ -143,7 +183,10 @@ class tDirect3DDisplay {
     const tGLTexture* GridTexture(tGLTexturePtr& Slot, int Kind);
 
     std::array<std::unique_ptr<tDeviceMesh>, kStockMeshCount> Meshes;
-    std::map<std::tuple<int, Single, Single, Single>, std::unique_ptr<tDeviceMesh>> GeneratedMeshes;
+    // Coarse twins of the round meshes for objects a few pixels thick (nullptr where there is none).
+    std::array<std::unique_ptr<tDeviceMesh>, kStockMeshCount> CoarseMeshes;
+    // Frustums, tori and 3D texts on the device; those of the current frame always stay.
+    tLruCache<tGeneratedMeshKey, std::unique_ptr<tDeviceMesh>, tGeneratedMeshKeyHash> GeneratedMeshes{128};
     tGLTexturePtr Texture_LabelVariable, Texture_ObjectInvalid;
     tGLTexturePtr Texture_Gridxy, Texture_Gridxz, Texture_Gridyz, Texture_GridAxes;
     // Slot k holds picture number k + 1 of the catalog; painted on first use.

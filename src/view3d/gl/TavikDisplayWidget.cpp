@@ -66,6 +66,7 @@ void tDisplayWidget::paintGL() {
     if (!Ready) return;
     // The widget's framebuffer object is recreated on resize; follow it.
     D3D->SetTargetFramebuffer(defaultFramebufferObject());
+    D3D->SetDevicePixelRatio(devicePixelRatioF());
     D3D->SetDisplayDimensions(PixelWidth(), PixelHeight());
     if (BeforeFrame) BeforeFrame(*D3D);
     D3D->RenderScene();
@@ -83,6 +84,7 @@ bool tDisplayWidget::WithContext(const std::function<void(tDirect3DDisplay&)>& W
 
 std::vector<std::string> tDisplayWidget::PickObjectsAt(int x, int y) {
     // The ray tests run on the CPU; only the view's size must be current.
+    D3D->SetDevicePixelRatio(devicePixelRatioF());
     D3D->SetDisplayDimensions(PixelWidth(), PixelHeight());
     D3D->StartPicking(x, y);
     std::vector<std::string> names;

@@ -38,6 +38,10 @@ void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSam
                         float Anisotropy) {
     TextureWidth = Width;
     TextureHeight = Height;
+    Mipmapped = Sampling == tSampling::Mipmapped;
+    // Textures are made in the middle of frames; the binding the device relies on is put back afterwards.
+    GLint previous = 0;
+    Gl.glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     Gl.glGenTextures(1, &TextureId);
     Gl.glBindTexture(GL_TEXTURE_2D, TextureId);
     Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -63,5 +67,19 @@ void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSam
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    Gl.glBindTexture(GL_TEXTURE_2D, 0);
+    Gl.glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+}
+
+bool tGLTexture::Replace(const QImage& Image) {
+    if (Mipmapped || Image.width() != TextureWidth || Image.height() != TextureHeight) return false;
+    const QImage rgba = Image.convertToFormat(QImage::Format_RGBA8888);
+    GLint previous = 0;
+    Gl.glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    Gl.glBindTexture(GL_TEXTURE_2D, TextureId);
+    Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    Gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    Gl.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TextureWidth, TextureHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                       rgba.constBits());
+    Gl.glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+    return true;
 }

@@ -25,6 +25,10 @@ class tGLTexture {
     tGLTexture(const tGLTexture&) = delete;
     tGLTexture& operator=(const tGLTexture&) = delete;
 
+    // New pixels of the same size for a texture without mipmaps (the context must be current); false when the
+    // size differs.
+    bool Replace(const QImage& Image);
+
     GLuint Id() const { return TextureId; }
     int Width() const { return TextureWidth; }
     int Height() const { return TextureHeight; }
@@ -35,6 +39,7 @@ class tGLTexture {
 
     QOpenGLFunctions_3_3_Core& Gl;
     GLuint TextureId = 0;
+    bool Mipmapped = false;
     int TextureWidth = 0;
     int TextureHeight = 0;
 };

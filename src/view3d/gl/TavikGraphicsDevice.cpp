@@ -49,15 +49,33 @@ void NormalMatrix(const tMatrix4f& m, float out[9]) {
         for (int j = 0; j < 3; ++j) out[i * 3 + j] = static_cast<float>(sign * cof[j][i]);
 }
 
-void SetVec4(QOpenGLFunctions_3_3_Core& gl, GLint location, const tVector4f& v) {
-    gl.glUniform4f(location, v.r, v.g, v.b, v.a);
-}
-
 } // namespace
 
+tMeshInstance MakeMeshInstance(const tMatrix4f& World, const tDeviceMaterial& Material, tCullMode Cull) {
+    tMeshInstance i{};
+    // Column j of the placement: the j-th coordinate of a placed point is its dot product with (p, 1).
+    for (int j = 0; j < 3; ++j)
+        for (int r = 0; r < 4; ++r) i.World[j][r] = World.m[r][j];
+    float normal[9];
+    NormalMatrix(World, normal); // rows of the transform GLSL must see, i.e. the columns of n · N
+    for (int j = 0; j < 3; ++j) {
+        for (int r = 0; r < 3; ++r) i.Normal[j][r] = normal[j * 3 + r];
+        i.Normal[j][3] = 0;
+    }
+    i.Ambient = Material.Ambient;
+    i.Diffuse = Material.Diffuse;
+    i.Specular = Material.Specular;
+    i.Power = Material.Power;
+    i.Cull = static_cast<float>(static_cast<int>(Cull));
+    return i;
+}
+
 tDeviceMesh::tDeviceMesh(QOpenGLFunctions_3_3_Core& Gl, const tMesh& Mesh)
-    : Gl(Gl), Geometry(Mesh), Subsets(Mesh.Subsets) {
+    : Gl(Gl), Subsets(Mesh.Subsets) {
     if (Subsets.empty()) Subsets.push_back({0, static_cast<uint32_t>(Mesh.Indices.size())});
+    // Meshes are made in the middle of frames; the binding the device relies on is put back afterwards.
+    GLint previous = 0;
+    Gl.glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &previous);
     Gl.glGenVertexArrays(1, &Vao);
     Gl.glGenBuffers(1, &Vbo);
     Gl.glGenBuffers(1, &Ibo);
@@ -79,7 +97,7 @@ tDeviceMesh::tDeviceMesh(QOpenGLFunctions_3_3_Core& Gl, const tMesh& Mesh)
     Gl.glEnableVertexAttribArray(3);
     Gl.glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
                              reinterpret_cast<void*>(offsetof(tMeshVertex, u)));
-    Gl.glBindVertexArray(0);
+    Gl.glBindVertexArray(GLuint(previous));
 }
 
 tDeviceMesh::~tDeviceMesh() {
@@ -98,7 +116,14 @@ bool tGraphicsDevice::Initialize(std::string& Error) {
         Error = "OpenGL 3.3 core functions are not available";
         return false;
     }
-    const GLuint vs = CompileShader(*this, GL_VERTEX_SHADER, kSceneVertexShader, Error);
+    // As many instance records per draw as a uniform block holds (at most 256).
+    GLint blockSize = 16384;
+    glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &blockSize);
+    MaxInstancesPerDraw = std::clamp(int(blockSize / GLint(sizeof(tMeshInstance))), 1, 256);
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &InstanceAlignment);
+    InstanceAlignment = std::max<GLint>(InstanceAlignment, 16);
+    const std::string vertexSource = SceneVertexShader(MaxInstancesPerDraw);
+    const GLuint vs = CompileShader(*this, GL_VERTEX_SHADER, vertexSource.c_str(), Error);
     if (!vs) return false;
     const GLuint fs = CompileShader(*this, GL_FRAGMENT_SHADER, kSceneFragmentShader, Error);
     if (!fs) {
@@ -124,8 +149,11 @@ bool tGraphicsDevice::Initialize(std::string& Error) {
     U.WorldView = Uniform("uWorldView");
     U.Projection = Uniform("uProjection");
     U.NormalMatrix = Uniform("uNormalMatrix");
+    U.View = Uniform("uView");
+    U.ViewNormal = Uniform("uViewNormal");
+    U.Source = Uniform("uSource");
+    U.Grey = Uniform("uGrey");
     U.Lighting = Uniform("uLighting");
-    U.VertexColor = Uniform("uVertexColor");
     U.SpecularEnable = Uniform("uSpecularEnable");
     U.NormalizeNormals = Uniform("uNormalizeNormals");
     U.MatAmbient = Uniform("uMatAmbient");
@@ -154,6 +182,8 @@ bool tGraphicsDevice::Initialize(std::string& Error) {
     U.TextureAlpha = Uniform("uTextureAlpha");
     U.AlphaTest = Uniform("uAlphaTest");
     U.AlphaReference = Uniform("uAlphaReference");
+    const GLuint block = glGetUniformBlockIndex(Program, "Instances");
+    if (block != GL_INVALID_INDEX) glUniformBlockBinding(Program, block, 0);
 
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string rendererName = renderer ? renderer : "";
@@ -162,36 +192,61 @@ bool tGraphicsDevice::Initialize(std::string& Error) {
                           rendererName.find("SwiftShader") != std::string::npos;
     Anisotropy = software ? 1.0f : 8.0f;
 
-    glGenVertexArrays(1, &ScratchVao);
     glGenBuffers(1, &ScratchVbo);
+    glGenVertexArrays(1, &ScratchVao);
     glBindVertexArray(ScratchVao);
     glBindBuffer(GL_ARRAY_BUFFER, ScratchVbo);
-    const GLsizei stride = sizeof(tDeviceVertex);
+    GLsizei stride = sizeof(tDeviceVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(tDeviceVertex, Position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(tDeviceVertex, Position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(tDeviceVertex, Normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(tDeviceVertex, Normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(tDeviceVertex, Color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(tDeviceVertex, Color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(tDeviceVertex, u)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(tDeviceVertex, u)));
+    // Triangles with their own material share the scratch buffer with another layout.
+    glGenVertexArrays(1, &MaterialVao);
+    glBindVertexArray(MaterialVao);
+    glBindBuffer(GL_ARRAY_BUFFER, ScratchVbo);
+    stride = sizeof(tMaterialVertex);
+    auto attribute = [&](GLuint index, GLint size, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, offsetof(tMaterialVertex, Position));
+    attribute(1, 3, offsetof(tMaterialVertex, Normal));
+    attribute(2, 4, offsetof(tMaterialVertex, Diffuse));
+    attribute(3, 2, offsetof(tMaterialVertex, u));
+    attribute(4, 4, offsetof(tMaterialVertex, Ambient));
+    attribute(5, 4, offsetof(tMaterialVertex, Specular));
+    attribute(6, 2, offsetof(tMaterialVertex, Power));
     glBindVertexArray(0);
-    ScratchCapacity = 0;
+    ScratchCapacity = ScratchUsed = 0;
+    glGenBuffers(1, &InstanceBuffer);
+    InstanceCapacity = InstanceUsed = 0;
+    glUseProgram(Program);
+    glUniform1i(U.Texture, 0);
+    glFrontFace(GL_CCW);
+    Sent = tSent{};
     return true;
 }
 
 void tGraphicsDevice::Release() {
     if (!Program) return;
+    glDeleteBuffers(1, &InstanceBuffer);
     glDeleteBuffers(1, &ScratchVbo);
     glDeleteVertexArrays(1, &ScratchVao);
+    glDeleteVertexArrays(1, &MaterialVao);
     glDeleteProgram(Program);
     Program = 0;
-    ScratchVbo = ScratchVao = 0;
-    ScratchCapacity = 0;
+    ScratchVbo = ScratchVao = MaterialVao = InstanceBuffer = 0;
+    ScratchCapacity = ScratchUsed = InstanceCapacity = InstanceUsed = 0;
+    Sent = tSent{};
+}
+
+void tGraphicsDevice::InvalidateStateCache() {
+    Sent = tSent{};
 }
 
 GLint tGraphicsDevice::Uniform(const char* Name) {
@@ -201,6 +256,7 @@ GLint tGraphicsDevice::Uniform(const char* Name) {
 void tGraphicsDevice::SetViewport(const tViewport& NewViewport) {
     Viewport = NewViewport;
     glViewport(Viewport.X, Viewport.Y, Viewport.Width, Viewport.Height);
+    ++GLCalls;
 }
 
 void tGraphicsDevice::Clear(bool Color, bool Depth, int Red, int Green, int Blue, float DepthValue) {
@@ -208,19 +264,30 @@ void tGraphicsDevice::Clear(bool Color, bool Depth, int Red, int Green, int Blue
     glViewport(Viewport.X, Viewport.Y, Viewport.Width, Viewport.Height);
     GLbitfield mask = 0;
     if (Color) {
+        // A frame starts here: whoever used the context in between (the widget's compositor, a painter)
+        // may have changed anything.
+        Sent = tSent{};
+        DrawCalls = 0;
+        GLCalls = 0;
         // The clear ignores the write mask, as a device clear does; alpha stays opaque for the compositor.
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(Red / 255.0f, Green / 255.0f, Blue / 255.0f, 1.0f);
         mask |= GL_COLOR_BUFFER_BIT;
-        DrawCalls = 0;
     }
     if (Depth) {
         glDepthMask(GL_TRUE);
+        Sent.DepthWrite = true;
         glClearDepth(DepthValue);
         mask |= GL_DEPTH_BUFFER_BIT;
     }
     glDisable(GL_SCISSOR_TEST);
     if (mask) glClear(mask);
+    if (!Color) {
+        // Only the depth buffer: the colour mask was opened above only for a colour clear.
+        Sent.Mask[0] = Sent.Mask[1] = Sent.Mask[2] = true;
+        glColorMask(Sent.Mask[0], Sent.Mask[1], Sent.Mask[2], GL_FALSE);
+    }
+    GLCalls += 8;
 }
 
 void tGraphicsDevice::SetTransform(tTransformKind Kind, const tMatrix4f& Matrix) {
@@ -257,106 +324,269 @@ void tGraphicsDevice::LightEnable(int Index, bool Enable) {
     if (Index >= 0 && Index < 2) LightEnabled[Index] = Enable;
 }
 
-void tGraphicsDevice::ApplyStates(bool VertexColor, const tMatrix4f& W, const tMatrix4f& V,
-                                  const tMatrix4f& P) {
-    const tRenderStates& s = CurrentStates;
-    glUseProgram(Program);
-    if (s.DepthTest) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(s.DepthFunction == tDepthFunction::Always ? GL_ALWAYS : GL_LEQUAL);
-    } else {
-        glDisable(GL_DEPTH_TEST);
-    }
-    glDepthMask(s.DepthWrite ? GL_TRUE : GL_FALSE);
-    if (s.Cull == tCullMode::None) {
-        glDisable(GL_CULL_FACE);
-    } else {
-        // Window coordinates run upwards as the picture does, so the on-screen winding is the same.
-        glEnable(GL_CULL_FACE);
-        glFrontFace(s.Cull == tCullMode::CounterClockwise ? GL_CW : GL_CCW);
-        glCullFace(GL_BACK);
-    }
-    glPolygonMode(GL_FRONT_AND_BACK, s.Fill == tFillMode::Wireframe ? GL_LINE : GL_FILL);
-    if (s.AlphaBlend) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    } else {
-        glDisable(GL_BLEND);
-    }
-    glColorMask(s.WriteRed, s.WriteGreen, s.WriteBlue, GL_FALSE);
+void tGraphicsDevice::SetUniform(GLint Location, int Value, int& Shadow) {
+    if (Shadow == Value) return;
+    Shadow = Value;
+    glUniform1i(Location, Value);
+    ++GLCalls;
+}
+void tGraphicsDevice::SetUniform(GLint Location, float Value, float& Shadow) {
+    if (Shadow == Value) return;
+    Shadow = Value;
+    glUniform1f(Location, Value);
+    ++GLCalls;
+}
+void tGraphicsDevice::SetUniform(GLint Location, const tVector4f& Value, tVector4f& Shadow) {
+    if (Shadow == Value) return;
+    Shadow = Value;
+    glUniform4f(Location, Value.r, Value.g, Value.b, Value.a);
+    ++GLCalls;
+}
+void tGraphicsDevice::SetUniform(GLint Location, const tVector3f& Value, tVector3f& Shadow) {
+    if (Shadow == Value) return;
+    Shadow = Value;
+    glUniform3f(Location, Value.x, Value.y, Value.z);
+    ++GLCalls;
+}
 
-    const tMatrix4f worldView = MatrixMultiply(W, V);
-    glUniformMatrix4fv(U.WorldView, 1, GL_FALSE, &worldView.m[0][0]);
-    glUniformMatrix4fv(U.Projection, 1, GL_FALSE, &P.m[0][0]);
-    float normal[9];
-    NormalMatrix(worldView, normal);
-    glUniformMatrix3fv(U.NormalMatrix, 1, GL_TRUE, normal);
-    glUniform1i(U.Lighting, s.Lighting);
-    glUniform1i(U.VertexColor, VertexColor);
-    glUniform1i(U.SpecularEnable, s.SpecularEnable);
-    glUniform1i(U.NormalizeNormals, s.NormalizeNormals);
-    SetVec4(*this, U.MatAmbient, CurrentMaterial.Ambient);
-    SetVec4(*this, U.MatDiffuse, CurrentMaterial.Diffuse);
-    SetVec4(*this, U.MatSpecular, CurrentMaterial.Specular);
-    SetVec4(*this, U.MatEmissive, CurrentMaterial.Emissive);
-    glUniform1f(U.MatPower, CurrentMaterial.Power);
-    glUniform3f(U.GlobalAmbient, s.GlobalAmbient.x, s.GlobalAmbient.y, s.GlobalAmbient.z);
-    for (int i = 0; i < 2; ++i) {
-        glUniform1i(U.LightEnabled[i], LightEnabled[i]);
-        // Lights are placed in the frame the view matrix starts from and follow the current view.
-        const tVector3f p = Vec3TransformCoord(Lights[i].Position, V);
-        glUniform3f(U.LightPosition[i], p.x, p.y, p.z);
-        SetVec4(*this, U.LightDiffuse[i], Lights[i].Diffuse);
-        SetVec4(*this, U.LightSpecular[i], Lights[i].Specular);
-        SetVec4(*this, U.LightAmbient[i], Lights[i].Ambient);
-        glUniform1f(U.LightRange[i], Lights[i].Range);
-        glUniform3f(U.LightAttenuation[i], Lights[i].Attenuation.x, Lights[i].Attenuation.y,
-                    Lights[i].Attenuation.z);
-    }
+void tGraphicsDevice::BindVertexArray(GLuint Vao) {
+    if (Sent.Known && Sent.Vao == Vao) return;
+    glBindVertexArray(Vao);
+    Sent.Vao = Vao;
+    ++GLCalls;
+}
+
+void tGraphicsDevice::BindTexture(const tGLTexture* Texture) {
+    const GLuint id = Texture ? Texture->Id() : 0;
+    if (Sent.Known && Sent.TextureId == id) return;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, CurrentTexture ? CurrentTexture->Id() : 0);
-    glUniform1i(U.Texture, 0);
-    glUniform1i(U.HasTexture, CurrentTexture != nullptr);
-    glUniform1i(U.TextureAlpha, !s.TextureAlphaFromDiffuse);
-    glUniform1i(U.AlphaTest, s.AlphaTest);
-    glUniform1f(U.AlphaReference, static_cast<float>(s.AlphaReference));
+    glBindTexture(GL_TEXTURE_2D, id);
+    Sent.TextureId = id;
+    GLCalls += 2;
+}
+
+void tGraphicsDevice::ApplyFixedStates(tCullMode HardwareCull) {
+    const tRenderStates& s = CurrentStates;
+    const bool known = Sent.Known;
+    if (!known) {
+        glUseProgram(Program);
+        glFrontFace(GL_CCW);
+        GLCalls += 2;
+    }
+    if (!known || Sent.DepthTest != s.DepthTest) {
+        s.DepthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+        Sent.DepthTest = s.DepthTest;
+        ++GLCalls;
+    }
+    const GLenum depthFunction = s.DepthFunction == tDepthFunction::Always ? GL_ALWAYS : GL_LEQUAL;
+    if (s.DepthTest && (!known || Sent.DepthFunction != depthFunction)) {
+        glDepthFunc(depthFunction);
+        Sent.DepthFunction = depthFunction;
+        ++GLCalls;
+    }
+    if (!known || Sent.DepthWrite != s.DepthWrite) {
+        glDepthMask(s.DepthWrite ? GL_TRUE : GL_FALSE);
+        Sent.DepthWrite = s.DepthWrite;
+        ++GLCalls;
+    }
+    const bool cull = HardwareCull != tCullMode::None;
+    if (!known || Sent.CullEnabled != cull) {
+        cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        Sent.CullEnabled = cull;
+        ++GLCalls;
+    }
+    // Front faces run counter-clockwise in window coordinates, which run upwards as the picture does.
+    const GLenum face = HardwareCull == tCullMode::CounterClockwise ? GL_FRONT : GL_BACK;
+    if (cull && (!known || Sent.CullFace != face)) {
+        glCullFace(face);
+        Sent.CullFace = face;
+        ++GLCalls;
+    }
+    const GLenum polygon = s.Fill == tFillMode::Wireframe ? GL_LINE : GL_FILL;
+    if (!known || Sent.PolygonMode != polygon) {
+        glPolygonMode(GL_FRONT_AND_BACK, polygon);
+        Sent.PolygonMode = polygon;
+        ++GLCalls;
+    }
+    if (!known || Sent.Blend != s.AlphaBlend) {
+        if (s.AlphaBlend) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            GLCalls += 2;
+        } else {
+            glDisable(GL_BLEND);
+            ++GLCalls;
+        }
+        Sent.Blend = s.AlphaBlend;
+    }
+    if (!known || Sent.Mask[0] != s.WriteRed || Sent.Mask[1] != s.WriteGreen || Sent.Mask[2] != s.WriteBlue) {
+        glColorMask(s.WriteRed, s.WriteGreen, s.WriteBlue, GL_FALSE);
+        Sent.Mask[0] = s.WriteRed;
+        Sent.Mask[1] = s.WriteGreen;
+        Sent.Mask[2] = s.WriteBlue;
+        ++GLCalls;
+    }
+    Sent.Known = true;
+}
+
+void tGraphicsDevice::ApplyStates(tVertexSource Source, const tMatrix4f& W, const tMatrix4f& V, const tMatrix4f& P,
+                                  tCullMode HardwareCull) {
+    const bool known = Sent.Known;
+    ApplyFixedStates(HardwareCull);
+    const tRenderStates& s = CurrentStates;
+    if (!known || !(Sent.Projection == P)) {
+        glUniformMatrix4fv(U.Projection, 1, GL_FALSE, &P.m[0][0]);
+        Sent.Projection = P;
+        ++GLCalls;
+    }
+    if (Source == tVertexSource::Instances) {
+        if (!known || !(Sent.View == V)) {
+            glUniformMatrix4fv(U.View, 1, GL_FALSE, &V.m[0][0]);
+            float normal[9];
+            NormalMatrix(V, normal);
+            glUniformMatrix3fv(U.ViewNormal, 1, GL_TRUE, normal);
+            Sent.View = V;
+            GLCalls += 2;
+        }
+    } else {
+        const tMatrix4f worldView = MatrixMultiply(W, V);
+        if (!known || !(Sent.WorldView == worldView)) {
+            glUniformMatrix4fv(U.WorldView, 1, GL_FALSE, &worldView.m[0][0]);
+            float normal[9];
+            NormalMatrix(worldView, normal);
+            glUniformMatrix3fv(U.NormalMatrix, 1, GL_TRUE, normal);
+            Sent.WorldView = worldView;
+            GLCalls += 2;
+        }
+        SetUniform(U.MatAmbient, CurrentMaterial.Ambient, Sent.Ambient);
+        SetUniform(U.MatDiffuse, CurrentMaterial.Diffuse, Sent.Diffuse);
+        SetUniform(U.MatSpecular, CurrentMaterial.Specular, Sent.Specular4);
+        SetUniform(U.MatPower, CurrentMaterial.Power, Sent.Power);
+    }
+    SetUniform(U.MatEmissive, CurrentMaterial.Emissive, Sent.Emissive);
+    SetUniform(U.Source, static_cast<int>(Source), Sent.Source);
+    SetUniform(U.Grey, int(s.GreyColours), Sent.Grey);
+    SetUniform(U.Lighting, int(s.Lighting), Sent.Lighting);
+    SetUniform(U.SpecularEnable, int(s.SpecularEnable), Sent.Specular);
+    SetUniform(U.NormalizeNormals, int(s.NormalizeNormals), Sent.Normalize);
+    SetUniform(U.GlobalAmbient, s.GlobalAmbient, Sent.GlobalAmbient);
+    for (int i = 0; i < 2; ++i) {
+        SetUniform(U.LightEnabled[i], int(LightEnabled[i]), Sent.LightEnabled[i]);
+        // Lights are placed in the frame the view matrix starts from and follow the current view.
+        SetUniform(U.LightPosition[i], Vec3TransformCoord(Lights[i].Position, V), Sent.LightPosition[i]);
+        if (!Sent.LightKnown[i] || !(Sent.Light[i] == Lights[i])) {
+            const tDeviceLight& l = Lights[i];
+            glUniform4f(U.LightDiffuse[i], l.Diffuse.r, l.Diffuse.g, l.Diffuse.b, l.Diffuse.a);
+            glUniform4f(U.LightSpecular[i], l.Specular.r, l.Specular.g, l.Specular.b, l.Specular.a);
+            glUniform4f(U.LightAmbient[i], l.Ambient.r, l.Ambient.g, l.Ambient.b, l.Ambient.a);
+            glUniform1f(U.LightRange[i], l.Range);
+            glUniform3f(U.LightAttenuation[i], l.Attenuation.x, l.Attenuation.y, l.Attenuation.z);
+            Sent.Light[i] = l;
+            Sent.LightKnown[i] = true;
+            GLCalls += 5;
+        }
+    }
+    BindTexture(CurrentTexture);
+    SetUniform(U.HasTexture, int(CurrentTexture != nullptr), Sent.HasTexture);
+    SetUniform(U.TextureAlpha, int(!s.TextureAlphaFromDiffuse), Sent.TextureAlpha);
+    SetUniform(U.AlphaTest, int(s.AlphaTest), Sent.AlphaTest);
+    SetUniform(U.AlphaReference, static_cast<float>(s.AlphaReference), Sent.AlphaReference);
 }
 
 void tGraphicsDevice::DrawMeshSubset(const tDeviceMesh& Mesh, int Subset) {
     if (!Program || Subset < 0 || Subset >= Mesh.SubsetCount()) return;
-    ApplyStates(false, World, View, Projection);
-    glBindVertexArray(Mesh.Vao);
+    ApplyStates(tVertexSource::Placed, World, View, Projection, CurrentStates.Cull);
+    BindVertexArray(Mesh.Vao);
     const tMeshSubset& s = Mesh.Subsets[static_cast<size_t>(Subset)];
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.IndexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(s.FirstIndex) * sizeof(uint32_t)));
-    glBindVertexArray(0);
     ++DrawCalls;
+    ++GLCalls;
+}
+
+void tGraphicsDevice::DrawMeshInstances(const tDeviceMesh& Mesh, const tMeshInstance* Instances, int Count) {
+    if (!Program || Count <= 0 || Mesh.Subsets.empty()) return;
+    // The subsets lie one after the other: drawing their whole range is drawing them in turn.
+    const uint32_t first = Mesh.Subsets.front().FirstIndex;
+    const uint32_t end = Mesh.Subsets.back().FirstIndex + Mesh.Subsets.back().IndexCount;
+    for (int done = 0; done < Count;) {
+        const int n = std::min(Count - done, MaxInstancesPerDraw);
+        const size_t bytes = size_t(n) * sizeof(tMeshInstance);
+        // Records go one after the other into a buffer that is renewed when full, so that the driver
+        // never waits for draws still reading earlier ones.
+        size_t offset = (InstanceUsed + size_t(InstanceAlignment) - 1) / size_t(InstanceAlignment) * size_t(InstanceAlignment);
+        // The bound range always spans the whole record array the shader declares.
+        const size_t block = size_t(MaxInstancesPerDraw) * sizeof(tMeshInstance);
+        glBindBuffer(GL_UNIFORM_BUFFER, InstanceBuffer);
+        if (offset + block > InstanceCapacity) {
+            InstanceCapacity = std::max<size_t>({InstanceCapacity, size_t(1) << 20, 2 * block});
+            glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(InstanceCapacity), nullptr, GL_STREAM_DRAW);
+            offset = 0;
+            ++GLCalls;
+        }
+        glBufferSubData(GL_UNIFORM_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
+                        Instances + done);
+        glBindBufferRange(GL_UNIFORM_BUFFER, 0, InstanceBuffer, static_cast<GLintptr>(offset),
+                          static_cast<GLsizeiptr>(block));
+        InstanceUsed = offset + bytes;
+        GLCalls += 3;
+        // A lone instance is culled by the rasteriser; in a run each instance drops its own winding.
+        const tCullMode hardware = n == 1 ? static_cast<tCullMode>(int(Instances[done].Cull)) : tCullMode::None;
+        ApplyStates(tVertexSource::Instances, World, View, Projection, hardware);
+        BindVertexArray(Mesh.Vao);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)), n);
+        ++DrawCalls;
+        ++GLCalls;
+        done += n;
+    }
+}
+
+void tGraphicsDevice::StreamVertices(const void* Data, size_t Bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, ScratchVbo);
+    if (ScratchUsed + Bytes > ScratchCapacity) {
+        // Orphan the previous contents so the driver need not wait for earlier draws.
+        ScratchCapacity = std::max({Bytes, ScratchCapacity, size_t(1) << 20});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ScratchCapacity), nullptr, GL_STREAM_DRAW);
+        ScratchUsed = 0;
+        ++GLCalls;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(ScratchUsed), static_cast<GLsizeiptr>(Bytes), Data);
+    GLCalls += 2;
 }
 
 void tGraphicsDevice::DrawPrimitive(tPrimitiveType Type, const tDeviceVertex* Vertices, int VertexCount) {
     if (!Program || VertexCount < 3) return;
-    ApplyStates(true, World, View, Projection);
-    glBindVertexArray(ScratchVao);
-    glBindBuffer(GL_ARRAY_BUFFER, ScratchVbo);
+    ApplyStates(tVertexSource::VertexColour, World, View, Projection, CurrentStates.Cull);
+    BindVertexArray(ScratchVao);
     const size_t bytes = static_cast<size_t>(VertexCount) * sizeof(tDeviceVertex);
-    if (bytes > ScratchCapacity) {
-        ScratchCapacity = std::max(bytes, size_t{4096});
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ScratchCapacity), nullptr, GL_STREAM_DRAW);
-    } else {
-        // Orphan the previous contents so the driver need not wait for earlier draws.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ScratchCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), Vertices);
+    ScratchUsed = (ScratchUsed + sizeof(tDeviceVertex) - 1) / sizeof(tDeviceVertex) * sizeof(tDeviceVertex);
+    StreamVertices(Vertices, bytes);
     const GLenum mode = Type == tPrimitiveType::TriangleList    ? GL_TRIANGLES
                         : Type == tPrimitiveType::TriangleStrip ? GL_TRIANGLE_STRIP
                                                                 : GL_TRIANGLE_FAN;
-    glDrawArrays(mode, 0, VertexCount);
-    glBindVertexArray(0);
+    glDrawArrays(mode, static_cast<GLint>(ScratchUsed / sizeof(tDeviceVertex)), VertexCount);
+    ScratchUsed += bytes;
     ++DrawCalls;
+    ++GLCalls;
 }
 
-void tGraphicsDevice::DrawScreenQuad(const tGLTexture& Texture, float Left, float Top, float Width,
-                                     float Height, const tVector4f& Color) {
+void tGraphicsDevice::DrawMaterialTriangles(const tMaterialVertex* Vertices, int VertexCount) {
+    if (!Program || VertexCount < 3) return;
+    ApplyStates(tVertexSource::VertexMaterial, World, View, Projection, tCullMode::None);
+    BindVertexArray(MaterialVao);
+    const size_t bytes = static_cast<size_t>(VertexCount) * sizeof(tMaterialVertex);
+    // Align the start to this layout's vertex size.
+    ScratchUsed = (ScratchUsed + sizeof(tMaterialVertex) - 1) / sizeof(tMaterialVertex) * sizeof(tMaterialVertex);
+    StreamVertices(Vertices, bytes);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(ScratchUsed / sizeof(tMaterialVertex)), VertexCount);
+    ScratchUsed += bytes;
+    ++DrawCalls;
+    ++GLCalls;
+}
+
+void tGraphicsDevice::DrawScreenQuad(const tGLTexture& Texture, float Left, float Top, float Width, float Height,
+                                     const tVector4f& Color) {
     if (!Program || Viewport.Width <= 0 || Viewport.Height <= 0) return;
     const tRenderStates saved = CurrentStates;
     const tGLTexture* savedTexture = CurrentTexture;
@@ -378,22 +608,19 @@ void tGraphicsDevice::DrawScreenQuad(const tGLTexture& Texture, float Left, floa
     pixels.m[3][1] = 1;
     pixels.m[3][2] = 0.5f;
     pixels.m[3][3] = 1;
-    ApplyStates(true, MatrixIdentity(), MatrixIdentity(), pixels);
     const float r = Left + Width, b = Top + Height;
-    const tDeviceVertex quad[4] = {{{Left, Top, 0}, {0, 0, -1}, Color, 0, 0},
-                                   {{r, Top, 0}, {0, 0, -1}, Color, 1, 0},
-                                   {{r, b, 0}, {0, 0, -1}, Color, 1, 1},
-                                   {{Left, b, 0}, {0, 0, -1}, Color, 0, 1}};
-    glBindVertexArray(ScratchVao);
-    glBindBuffer(GL_ARRAY_BUFFER, ScratchVbo);
-    if (ScratchCapacity < sizeof quad) {
-        ScratchCapacity = 4096;
-    }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ScratchCapacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-    glBindVertexArray(0);
+    // Two triangles, so that quads may one day share a draw.
+    const tDeviceVertex quad[6] = {{{Left, Top, 0}, {0, 0, -1}, Color, 0, 0}, {{r, Top, 0}, {0, 0, -1}, Color, 1, 0},
+                                   {{r, b, 0}, {0, 0, -1}, Color, 1, 1},     {{Left, Top, 0}, {0, 0, -1}, Color, 0, 0},
+                                   {{r, b, 0}, {0, 0, -1}, Color, 1, 1},     {{Left, b, 0}, {0, 0, -1}, Color, 0, 1}};
+    ApplyStates(tVertexSource::VertexColour, MatrixIdentity(), MatrixIdentity(), pixels, tCullMode::None);
+    BindVertexArray(ScratchVao);
+    ScratchUsed = (ScratchUsed + sizeof(tDeviceVertex) - 1) / sizeof(tDeviceVertex) * sizeof(tDeviceVertex);
+    StreamVertices(quad, sizeof quad);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(ScratchUsed / sizeof(tDeviceVertex)), 6);
+    ScratchUsed += sizeof quad;
     ++DrawCalls;
+    ++GLCalls;
     CurrentStates = saved;
     CurrentTexture = savedTexture;
 }

@@ -1,5 +1,7 @@
 // The graphics device of the 3D view: transforms, render states, material, two lights, one texture stage,
-// meshes, a scratch vertex buffer for hand-built primitives and screen-space quads, over OpenGL 3.3 core.
+// meshes drawn one by one or as runs of instances, a scratch vertex buffer for hand-built primitives and
+// screen-space quads, over OpenGL 3.3 core. It remembers what OpenGL was last told and sends a state or a
+// uniform only when it changes.
 #pragma once
 
 #include "TavikD3DXMath.h"
@@ -21,6 +23,19 @@ struct tDeviceVertex {
     Single u = 0, v = 0;
 };
 
+// A vertex of hand-built triangles that carry their own material, so that the triangles of many objects
+// go out in one draw: Diffuse is the vertex colour; Cull says which screen winding is dropped (a tCullMode).
+struct tMaterialVertex {
+    tVector3f Position;
+    tVector3f Normal;
+    tVector4f Diffuse;
+    Single u = 0, v = 0;
+    tVector4f Ambient;
+    tVector4f Specular;
+    Single Power = 0;
+    Single Cull = 0;
+};
+
 enum class tPrimitiveType { TriangleList, TriangleStrip, TriangleFan };
 // Which screen winding is removed: faces that appear counter-clockwise (the default, removing back faces),
 // clockwise, or none.
@@ -32,13 +47,28 @@ enum class tTransformKind { World, View, Projection };
 struct tDeviceMaterial {
     tVector4f Ambient, Diffuse, Specular, Emissive;
     Single Power = 0;
+    friend bool operator==(const tDeviceMaterial&, const tDeviceMaterial&) = default;
 };
+
+// One placed copy of a mesh in a run of instances, laid out as the shader reads it (ten vec4): the columns
+// of the placement, the columns of its normal transform, the material and which screen winding to drop.
+struct tMeshInstance {
+    float World[3][4];
+    float Normal[3][4];
+    tVector4f Ambient, Diffuse, Specular;
+    float Power = 0, Cull = 0;
+    float Alone = 0; // for whoever records runs; the shader ignores it
+    float Unused = 0;
+};
+static_assert(sizeof(tMeshInstance) == 160, "the shader reads ten vec4 per instance");
+tMeshInstance MakeMeshInstance(const tMatrix4f& World, const tDeviceMaterial& Material, tCullMode Cull);
 
 struct tDeviceLight {
     tVector3f Position; // in view coordinates (the frame the view matrix is applied to)
     tVector4f Diffuse, Specular, Ambient;
     Single Range = 0;
     tVector3f Attenuation; // constant, linear, quadratic
+    friend bool operator==(const tDeviceLight&, const tDeviceLight&) = default;
 };
 
 struct tRenderStates {
@@ -56,6 +86,8 @@ struct tRenderStates {
     bool WriteRed = true, WriteGreen = true, WriteBlue = true;
     bool TextureAlphaFromDiffuse = false; // stage 0 alpha: diffuse alone instead of texture × diffuse
     tVector3f GlobalAmbient;              // 0 … 1 per channel
+    bool GreyColours = false;             // every colour drawn as its grey value (anaglyph glasses)
+    friend bool operator==(const tRenderStates&, const tRenderStates&) = default;
 };
 
 // A mesh uploaded to the device; drawn subset by subset.
@@ -67,12 +99,10 @@ class tDeviceMesh {
     tDeviceMesh& operator=(const tDeviceMesh&) = delete;
 
     int SubsetCount() const { return static_cast<int>(Subsets.size()); }
-    const tMesh& Source() const { return Geometry; }
 
   private:
     friend class tGraphicsDevice;
     QOpenGLFunctions_3_3_Core& Gl;
-    tMesh Geometry; // kept for ray tests against the placed mesh
     std::vector<tMeshSubset> Subsets;
     GLuint Vao = 0, Vbo = 0, Ibo = 0;
 };
@@ -113,7 +143,13 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     void SetTexture(const tGLTexture* Texture) { CurrentTexture = Texture; }
 
     void DrawMeshSubset(const tDeviceMesh& Mesh, int Subset);
+    // Every subset of the mesh for each instance in turn (instance by instance, as separate draws would),
+    // with the instances' own placement, material and dropped winding; the current world transform and
+    // material do not apply. The view and projection do.
+    void DrawMeshInstances(const tDeviceMesh& Mesh, const tMeshInstance* Instances, int Count);
     void DrawPrimitive(tPrimitiveType Type, const tDeviceVertex* Vertices, int VertexCount);
+    // Triangles (three vertices each) with their own material per vertex, under the current transforms.
+    void DrawMaterialTriangles(const tMaterialVertex* Vertices, int VertexCount);
 
     // A textured rectangle in pixels of the viewport (left, top, width, height), tinted with Color; its alpha
     // is texture × colour. Depth test, lighting and culling are off for it, the colour write mask applies.
@@ -127,17 +163,33 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     // where it costs more than it shows.
     float TextureAnisotropy() const { return Anisotropy; }
 
-    // Number of draw calls since the last Clear with colour (for tests and statistics).
+    // Draw calls and OpenGL calls since the last Clear with colour (for tests and statistics).
     int DrawCallsThisFrame() const { return DrawCalls; }
+    int GLCallsThisFrame() const { return GLCalls; }
+    // Forget what OpenGL was told (after someone else used the context), so that everything is sent again.
+    void InvalidateStateCache();
 
   private:
-    void ApplyStates(bool VertexColor, const tMatrix4f& World, const tMatrix4f& View,
-                     const tMatrix4f& Projection);
+    enum class tVertexSource { Placed, VertexColour, VertexMaterial, Instances };
+    void ApplyStates(tVertexSource Source, const tMatrix4f& World, const tMatrix4f& View,
+                     const tMatrix4f& Projection, tCullMode HardwareCull);
+    void ApplyFixedStates(tCullMode HardwareCull);
+    void BindVertexArray(GLuint Vao);
+    void BindTexture(const tGLTexture* Texture);
+    void StreamVertices(const void* Data, size_t Bytes);
+    void SetUniform(GLint Location, int Value, int& Shadow);
+    void SetUniform(GLint Location, float Value, float& Shadow);
+    void SetUniform(GLint Location, const tVector4f& Value, tVector4f& Shadow);
+    void SetUniform(GLint Location, const tVector3f& Value, tVector3f& Shadow);
     GLint Uniform(const char* Name);
 
     GLuint Program = 0;
-    GLuint ScratchVao = 0, ScratchVbo = 0;
-    size_t ScratchCapacity = 0;
+    GLuint ScratchVao = 0, ScratchVbo = 0, MaterialVao = 0;
+    size_t ScratchCapacity = 0, ScratchUsed = 0;
+    GLuint InstanceBuffer = 0;
+    size_t InstanceCapacity = 0, InstanceUsed = 0;
+    int MaxInstancesPerDraw = 64;
+    GLint InstanceAlignment = 256;
     GLuint TargetFramebuffer = 0;
     tViewport Viewport;
     tMatrix4f World = MatrixIdentity(), View = MatrixIdentity(), Projection = MatrixIdentity();
@@ -147,13 +199,36 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     bool LightEnabled[2] = {false, false};
     const tGLTexture* CurrentTexture = nullptr;
     int DrawCalls = 0;
+    int GLCalls = 0;
     float Anisotropy = 1;
 
     struct tUniforms {
-        GLint WorldView, Projection, NormalMatrix, Lighting, VertexColor, SpecularEnable, NormalizeNormals;
+        GLint WorldView, Projection, NormalMatrix, View, ViewNormal, Source, Lighting, SpecularEnable,
+            NormalizeNormals, Grey;
         GLint MatAmbient, MatDiffuse, MatSpecular, MatEmissive, MatPower, GlobalAmbient;
         GLint LightEnabled[2], LightPosition[2], LightDiffuse[2], LightSpecular[2], LightAmbient[2],
             LightRange[2], LightAttenuation[2];
         GLint Texture, HasTexture, TextureAlpha, AlphaTest, AlphaReference;
     } U{};
+
+    // What OpenGL was last told; Known false: nothing is known (send everything).
+    struct tSent {
+        bool Known = false;
+        GLuint Vao = 0, TextureId = 0;
+        bool DepthTest = false, DepthWrite = false, Blend = false, CullEnabled = false;
+        GLenum DepthFunction = 0, CullFace = 0, PolygonMode = 0;
+        bool Mask[3] = {false, false, false};
+        tMatrix4f WorldView, Projection, View;
+        float Normal[9] = {}, ViewNormal[9] = {};
+        int Source = -1, Lighting = -1, Specular = -1, Normalize = -1, Grey = -1, HasTexture = -1,
+            TextureAlpha = -1, AlphaTest = -1;
+        float AlphaReference = -1, Power = -1;
+        tVector4f Ambient{-1, -1, -1, -1}, Diffuse{-1, -1, -1, -1}, Specular4{-1, -1, -1, -1},
+            Emissive{-1, -1, -1, -1};
+        tVector3f GlobalAmbient{-1, -1, -1};
+        int LightEnabled[2] = {-1, -1};
+        tVector3f LightPosition[2]{{-1, -1, -1}, {-1, -1, -1}};
+        tDeviceLight Light[2];
+        bool LightKnown[2] = {false, false};
+    } Sent;
 };

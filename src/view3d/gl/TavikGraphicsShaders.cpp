@@ -6,17 +6,29 @@
 // power, specular highlights towards the eye and renormalised normals. The matrices arrive in row-vector
 // form; uploaded untransposed, GLSL sees their transposes, so "M * v" is the row-vector product "v · M".
 // Clip depth runs from 0 to 1 as in the row-vector projection and is mapped to OpenGL's −w … w here.
-const char* const kSceneVertexShader = R"(#version 330 core
+// Placement and material come from uniforms (one placed mesh or primitive), from the vertices (triangles
+// of many objects in one draw) or from the instance records (a run of placed meshes in one draw); a
+// dropped screen winding travels to the fragment shader, which discards those faces.
+namespace {
+const char* const kSceneVertexShaderHead = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aTexCoord;
+layout(location = 4) in vec4 aAmbient;
+layout(location = 5) in vec4 aSpecular;
+layout(location = 6) in vec2 aPowerCull;
+)";
 
+const char* const kSceneVertexShaderBody = R"(
+uniform int uSource;            // 0 placed, 1 vertex colour, 2 vertex material, 3 instance records
 uniform mat4 uWorldView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
+uniform mat4 uView;             // instance records carry their own placement
+uniform mat3 uViewNormal;
+uniform bool uGrey;             // colours as their grey values
 uniform bool uLighting;
-uniform bool uVertexColor;      // the vertex colour is the diffuse colour
 uniform bool uSpecularEnable;
 uniform bool uNormalizeNormals;
 uniform vec4 uMatAmbient;
@@ -36,20 +48,58 @@ uniform vec3 uLightAttenuation[2];
 out vec4 vDiffuse;
 out vec3 vSpecular;
 out vec2 vTexCoord;
+flat out float vCull;
+
+vec4 Grey(vec4 c) {
+    if (!uGrey) return c;
+    float g = (c.r + c.g + c.b) / 3.0;
+    return vec4(g, g, g, c.a);
+}
 
 void main() {
-    vec4 viewPosition = uWorldView * vec4(aPosition, 1.0);
+    vec4 viewPosition;
+    vec3 N;
+    vec4 ambientColor = uMatAmbient;
+    vec4 diffuseColor = uMatDiffuse;
+    vec4 specularColor = uMatSpecular;
+    float power = uMatPower;
+    vCull = 0.0;
+    if (uSource == 3) {
+        int b = gl_InstanceID * 10;
+        vec4 p = vec4(aPosition, 1.0);
+        vec3 w = vec3(dot(uInstance[b], p), dot(uInstance[b + 1], p), dot(uInstance[b + 2], p));
+        viewPosition = uView * vec4(w, 1.0);
+        vec3 n = vec3(dot(uInstance[b + 3].xyz, aNormal), dot(uInstance[b + 4].xyz, aNormal),
+                      dot(uInstance[b + 5].xyz, aNormal));
+        N = uViewNormal * n;
+        ambientColor = uInstance[b + 6];
+        diffuseColor = uInstance[b + 7];
+        specularColor = uInstance[b + 8];
+        power = uInstance[b + 9].x;
+        vCull = uInstance[b + 9].y;
+    } else {
+        viewPosition = uWorldView * vec4(aPosition, 1.0);
+        N = uNormalMatrix * aNormal;
+        if (uSource == 1 || uSource == 2) diffuseColor = aColor;
+        if (uSource == 2) {
+            ambientColor = aAmbient;
+            specularColor = aSpecular;
+            power = aPowerCull.x;
+            vCull = aPowerCull.y;
+        }
+    }
     vec4 clip = uProjection * viewPosition;
     gl_Position = vec4(clip.x, clip.y, 2.0 * clip.z - clip.w, clip.w);
     vTexCoord = aTexCoord;
-    vec4 diffuseColor = uVertexColor ? aColor : uMatDiffuse;
     if (!uLighting) {
-        vDiffuse = uVertexColor ? aColor : vec4(1.0);
+        vDiffuse = (uSource == 1 || uSource == 2) ? aColor : vec4(1.0);
         vSpecular = vec3(0.0);
         return;
     }
+    ambientColor = Grey(ambientColor);
+    diffuseColor = Grey(diffuseColor);
+    specularColor = Grey(specularColor);
     vec3 P = viewPosition.xyz / viewPosition.w;
-    vec3 N = uNormalMatrix * aNormal;
     if (uNormalizeNormals) {
         float len = length(N);
         N = len > 0.0 ? N / len : N;
@@ -72,15 +122,21 @@ void main() {
             if (uSpecularEnable) {
                 vec3 H = normalize(L + normalize(-P));
                 float NdotH = max(dot(N, H), 0.0);
-                specular += uLightSpecular[i].rgb * pow(max(NdotH, 1e-6), uMatPower) * attenuation;
+                specular += uLightSpecular[i].rgb * pow(max(NdotH, 1e-6), power) * attenuation;
             }
         }
     }
-    vec3 color = uMatEmissive.rgb + uMatAmbient.rgb * ambient + diffuseColor.rgb * diffuse;
+    vec3 color = uMatEmissive.rgb + ambientColor.rgb * ambient + diffuseColor.rgb * diffuse;
     vDiffuse = vec4(clamp(color, 0.0, 1.0), clamp(diffuseColor.a, 0.0, 1.0));
-    vSpecular = clamp(uMatSpecular.rgb * specular, 0.0, 1.0);
+    vSpecular = clamp(specularColor.rgb * specular, 0.0, 1.0);
 }
 )";
+} // namespace
+
+std::string SceneVertexShader(int InstancesPerDraw) {
+    return std::string(kSceneVertexShaderHead) + "layout(std140) uniform Instances { vec4 uInstance[" +
+           std::to_string(InstancesPerDraw * 10) + "]; };\n" + kSceneVertexShaderBody;
+}
 
 // Texture stage 0: colour = texture × diffuse; alpha either from the diffuse colour alone (scene) or from
 // texture × diffuse (text and sprites). Specular is added after texturing. The alpha test compares the
@@ -89,6 +145,7 @@ const char* const kSceneFragmentShader = R"(#version 330 core
 in vec4 vDiffuse;
 in vec3 vSpecular;
 in vec2 vTexCoord;
+flat in float vCull;
 
 uniform sampler2D uTexture;
 uniform bool uHasTexture;
@@ -99,6 +156,8 @@ uniform float uAlphaReference;
 out vec4 fragColor;
 
 void main() {
+    // 1: clockwise faces on screen are dropped, 2: counter-clockwise ones (front faces run counter-clockwise).
+    if ((vCull == 1.0 && !gl_FrontFacing) || (vCull == 2.0 && gl_FrontFacing)) discard;
     vec4 texel = uHasTexture ? texture(uTexture, vTexCoord) : vec4(1.0);
     vec3 rgb = texel.rgb * vDiffuse.rgb + vSpecular;
     float alpha = uTextureAlpha ? texel.a * vDiffuse.a : vDiffuse.a;

@@ -438,8 +438,8 @@ TEST(DrawListCategories, MeasurementsShowTheirValues) {
     EXPECT_EQ(list.back().Text, "90,000\xC2\xB0");
     const Single h = 2.4f / std::sqrt(2.0f);
     ExpectNear({1 + h, 1 + h, 1}, list.back().Position, "along the bisector");
-    EXPECT_EQ(FormatMeasureValue(123456.0, '.'), "1.2346E+05");
-    EXPECT_EQ(FormatMeasureValue(-0.5, '.'), "-0.500");
+    EXPECT_EQ(FormatMeasureValue(123456.0, "."), "1.2346E+05");
+    EXPECT_EQ(FormatMeasureValue(-0.5, "."), "-0.500");
 }
 
 TEST(DrawListCategories, AngleSectorArcHasNineEquallySpacedPointsAtRadiusFour) {

@@ -9,6 +9,7 @@
 #include "TavikRandom.h"
 #include "TavikSceneProcedures.h"
 #include "TavikSelectionProcedures.h"
+#include "TavikTextMesh.h"
 #include "TavikViewTransforms.h"
 
 #include <gtest/gtest.h>
@@ -139,9 +140,16 @@ TEST_F(PickingTest, EveryCategoryCanBeHitWhereItIsDrawn) {
         m.solid = true;
         store.SetMaterial(name, m);
         if (std::string(c.Category) == kCategoryText3D) {
-            // Aim at the middle of the L's upright stroke, wherever the placement turns it.
+            // Aim at the middle of one triangle of the L's face, wherever the placement turns it.
+            const tMesh letter = tTextMeshBuilder().Build("L");
+            ASSERT_GE(letter.Indices.size(), 3u);
+            tVector3f aim{0, 0, 0.05f};
+            for (int k = 0; k < 3; ++k) {
+                aim.x += letter.Vertices[letter.Indices[size_t(k)]].Position.x / 3;
+                aim.y += letter.Vertices[letter.Indices[size_t(k)]].Position.y / 3;
+            }
             const tMatrix4f world = WorldTransform({1, 1, 1}, {-1, 1, 0}, {0, 0, 0});
-            const tVector3f v = Vec3TransformCoord({0.07f, 0.5f, 0.05f}, world);
+            const tVector3f v = Vec3TransformCoord(aim, world);
             const tVector3f target{v.y, v.x, v.z};
             view.View = FrameView(AddVectors(target, {50, 0, 0}), target);
             EXPECT_EQ(Pick(), tNames{name});
