@@ -77,6 +77,11 @@ TEST_F(ProjectDocumentTest, ObjectsAndSceneSettingsAreChangesTheViewIsNot) {
     document.ResetChangeBaseline();
     EXPECT_FALSE(document.HasChangedSinceSaveOrLoad());
 
+    // The opening angle is set in the scene panel, not by looking around.
+    session.Camera.ViewAngle += 15;
+    EXPECT_TRUE(document.HasChangedSinceSaveOrLoad());
+    document.ResetChangeBaseline();
+
     AddPoint({1, 2, 3});
     EXPECT_TRUE(document.HasChangedSinceSaveOrLoad());
     EXPECT_EQ(document.GetDisplayName(), tProjectDocument::kUntitledName);
