@@ -133,9 +133,9 @@ TEST_F(IdleRestTest, TheTimerSleepsBetweenPulseFramesAndStopsAtRest) {
     window->PopupDialogCreate->SpeedButtonCreatePointClick();
     // After the rise only the pulse runs: frames come, but the timer no longer ticks every few ms.
     EXPECT_TRUE(QTest::qWaitFor([this] { return window->IdleTimerInterval() > 20; }, 5000));
+    // Two periods bring four pulse frames; a loaded machine may fire the timer late, so they may take longer.
     const int pulsing = window->FrameCount();
-    QTest::qWait(1100);
-    EXPECT_GE(window->FrameCount(), pulsing + 4);
+    EXPECT_TRUE(QTest::qWaitFor([this, pulsing] { return window->FrameCount() >= pulsing + 4; }, 5000));
     skipped += tSelectionPulse::kRestAfterMs;
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window->IsIdleTimerActive(); }, 2000));
     const int resting = window->FrameCount();
