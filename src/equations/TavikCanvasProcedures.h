@@ -3,6 +3,7 @@
 #pragma once
 
 #include "TavikData.h"
+#include "TavikNotationColor.h"
 
 #include <QColor>
 #include <QFont>
@@ -18,12 +19,6 @@
 
 class tObjectControls;
 
-// A 24-bit colour with red in the low byte, green in the middle byte and blue in the high byte.
-using tCanvasColor = uint32_t;
-
-inline constexpr tCanvasColor kEditableNumberColor = 14058537; // red 41, green 132, blue 214
-inline constexpr tCanvasColor kCanvasWhite = 0xFFFFFF;
-inline constexpr tCanvasColor kCanvasBlack = 0x000000;
 
 inline QColor ToQColor(tCanvasColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);

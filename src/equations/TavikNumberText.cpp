@@ -1,15 +1,15 @@
-// Number-to-text conversions of the equation panel and the number popup.
+// Number-to-text conversions of the equation panel and the number popup, as Qt strings: the notation's
+// number texts with the separator of a QLocale.
 #include "TavikNumberText.h"
 
+#include "TavikNotationNumbers.h"
 #include "TavikNumberFormat.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+namespace {
+std::string SeparatorText(QChar separator) {
+    return QString(separator).toStdString();
+}
+} // namespace
 
 QChar DecimalSeparatorOf(const QLocale& locale) {
     const QString point = locale.decimalPoint();
@@ -17,20 +17,13 @@ QChar DecimalSeparatorOf(const QLocale& locale) {
 }
 
 QString FormatFixed(double value, int precision, int decimals, QChar separator) {
-    return QString::fromStdString(FormatFixedDigits(value, precision, decimals, QString(separator).toStdString()));
+    return QString::fromStdString(FormatFixedDigits(value, precision, decimals, SeparatorText(separator)));
 }
 
 QString EquationNumberText(double value, QChar separator) {
-    if (!std::isfinite(value)) return QStringLiteral("---");
-    return FormatFixed(value, 9, 3, separator);
+    return QString::fromStdString(EquationPanelNumberText(value, SeparatorText(separator)));
 }
 
 QString ExactSingleText(float value, QChar separator) {
-    if (!std::isfinite(value)) return QStringLiteral("---");
-    if (value == 0) value = 0; // no "-0"
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    QString text = QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
-    text.replace(QChar('.'), separator);
-    return text;
+    return QString::fromStdString(ExactSingleNotationText(value, SeparatorText(separator)));
 }

@@ -58,10 +58,7 @@ class tGLWorld {
         if (!(world).Ready()) GTEST_SKIP() << "no OpenGL 3.3 context: " << (world).Problem();                \
     } while (0)
 
-// Compares with tests/view3d/gl/golden/<Name>.png: same size, at most 1 % of the pixels off by more than
-// 48 in a channel and a mean difference below 2. On failure the actual picture and a difference picture are
-// written to <build>/golden-failures/. With K3D_UPDATE_GOLDEN=1 in the environment the golden picture is
-// (re)written instead.
+// Compares with tests/view3d/gl/golden/<Name>.png through the shared golden comparison (TavikGoldenImage.h).
 ::testing::AssertionResult MatchesGolden(const QImage& Actual, const std::string& Name);
 
 struct tRgb {
