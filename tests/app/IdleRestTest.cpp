@@ -131,8 +131,9 @@ TEST_F(IdleRestTest, TheTimerSleepsBetweenPulseFramesAndStopsAtRest) {
     options.Clock = [&] { return steady() + skipped; };
     Start();
     window->PopupDialogCreate->SpeedButtonCreatePointClick();
-    // After the rise only the pulse runs: frames come, but the timer no longer ticks every few ms.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window->IdleTimerInterval() > 20; }, 5000));
+    // After the rise only the pulse runs: frames come, but the timer no longer ticks every few ms. The rise
+    // takes twenty frames, which a loaded machine with software rendering may draw slowly.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->IdleTimerInterval() > 20; }, 20000));
     // Two periods bring four pulse frames; a loaded machine may fire the timer late, so they may take longer.
     const int pulsing = window->FrameCount();
     EXPECT_TRUE(QTest::qWaitFor([this, pulsing] { return window->FrameCount() >= pulsing + 4; }, 5000));
