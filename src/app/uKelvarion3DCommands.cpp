@@ -70,7 +70,7 @@ void TFormKelvarion3D::RefreshAfterOpen() {
 void TFormKelvarion3D::NewProject() {
     if (!Created) return;
     // A value still open in the number popup belongs to the project the question is about.
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     // The objects stay, but they belong to no file any more: only later edits count as changes.
     if (App.Document().New() != tDocumentResult::Done) return;
     App.Selection().Clear();
@@ -78,35 +78,39 @@ void TFormKelvarion3D::NewProject() {
     UpdateObjectControlButtonsAndDialogs();
     PrintEquationInImage();
     RegenerateGridTextures();
+    ResetUndoHistory();
 }
 
 void TFormKelvarion3D::OpenProject() {
     if (!Created) return;
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     const tDocumentResult result = App.Document().Open();
     // A failed load left everything as it was.
     if (result == tDocumentResult::Failed) return;
     if (result == tDocumentResult::Done) AfterProjectReplaced();
     // Also after a cancelled dialog.
     RefreshAfterOpen();
+    if (result == tDocumentResult::Done) ResetUndoHistory();
 }
 
 bool TFormKelvarion3D::OpenProjectFile(const QString& FileName) {
     if (!Created || FileName.isEmpty()) return false;
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     if (App.Document().Open(EncodeFileName(FileName)) != tDocumentResult::Done) return false;
     AfterProjectReplaced();
     RefreshAfterOpen();
+    ResetUndoHistory();
     return true;
 }
 
 void TFormKelvarion3D::LoadExample(const std::string& ResourceName) {
     if (!Created) return;
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     if (App.Document().OpenExample(ResourceName) != tDocumentResult::Done) return;
     AfterProjectReplaced();
     // The example's plane width and axis labels may differ from the scene before.
     RefreshAfterOpen();
+    ResetUndoHistory();
 }
 
 bool TFormKelvarion3D::SaveProject() {
@@ -138,8 +142,9 @@ void TFormKelvarion3D::SaveScreenshot() {
 
 void TFormKelvarion3D::DeleteObject() {
     if (!Created || App.Selection().GetSelectedNamesCounter() != 1) return;
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     App.Objects().DeleteObject(App.Selection().GetFirstObjectName());
+    CloseUndoStep();
     UpdateObjectControlButtonsAndDialogs();
     UpdateObjectList();
     PrintEquationInImage();

@@ -65,6 +65,7 @@ void TFormKelvarion3D::RunFrame(uint32_t Now) {
     App.Camera().Update();
     App.Objects().UpdateConstructions();
     App.SettleChangeBaseline();
+    CloseUndoStepWhenIdle();
     FrameHighlightLevel = Pulse.Level(Now);
     Pulse.FrameDrawn(Now, FrameHighlightLevel);
     // The widget sets the display size from its own size and renders in its next paint.
