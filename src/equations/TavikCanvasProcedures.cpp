@@ -89,13 +89,17 @@ void tCanvasEQNProcedures::SyncImage() {
     PaintPending();
     if (!ActiveImage || ActiveImage->isNull() || ActiveImage->width() == ImageLayout.Width) return;
     const int width = std::max(1, ImageLayout.Width), height = ActiveImage->height();
-    QImage trimmed(width, height, QImage::Format_RGB32);
-    trimmed.fill(ToQColor(GetBackgroundColor()));
-    {
-        QPainter painter(&trimmed);
-        painter.drawImage(QPoint(0, 0), *ActiveImage, QRect(0, 0, width, height));
+    if (width <= ActiveImage->width()) {
+        *ActiveImage = ActiveImage->copy(0, 0, width, height); // rows copied as they are
+        return;
     }
-    *ActiveImage = trimmed;
+    QImage widened(width, height, QImage::Format_RGB32);
+    widened.fill(ToQColor(GetBackgroundColor()));
+    {
+        QPainter painter(&widened);
+        painter.drawImage(QPoint(0, 0), *ActiveImage);
+    }
+    *ActiveImage = widened;
 }
 
 void tCanvasEQNProcedures::TrimImage() {

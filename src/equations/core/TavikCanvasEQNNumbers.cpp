@@ -198,7 +198,6 @@ int tCanvasEQNLayout::PrintFractionParts(int64_t numerator, int64_t denominator)
     Pen.SetPoints(kFractionPoints); // face unchanged
     Pen.FontKind = tFontKind::Fraction;
     currentTextHeight = Pen.TextHeight();
-    const int h = currentTextHeight;
     Posx -= 1;
     int w = 0;
     if (denominator == 1) {
@@ -206,16 +205,7 @@ int tCanvasEQNLayout::PrintFractionParts(int64_t numerator, int64_t denominator)
         PrintWord(whole, tTextRole::Number);
         w = TextWidth(whole);
     } else {
-        const int node = Pen.OpenNode(tNodeKind::NumberFraction);
-        const std::string n = WholeNumberText(numerator), d = WholeNumberText(denominator);
-        const int wn = TextWidth(n), wd = TextWidth(d);
-        w = std::max(wn, wd);
-        Pen.TextOut(Posx + (w - wn) / 2 + 1, Posy - h / 2, n + " ", tTextRole::FractionPart);
-        Pen.TextOut(Posx + (w - wd) / 2 + 1, Posy + h / 2, d + " ", tTextRole::FractionPart);
-        Pen.MoveTo(Posx, Posy + h / 2);
-        Pen.LineTo(Posx + w + 2, Posy + h / 2);
-        w += 2;
-        Pen.CloseNode(node);
+        w = Pen.StackedFraction(Posx, Posy, numerator, denominator);
     }
     SetFontNormal();
     return Posx + w + 5;
