@@ -101,6 +101,8 @@ void TFormKelvarion3D::StartUp() {
         ApplyThemeColors(PopupDialogTutorial);
         PopupDialogTutorial->show();
     }
+    // Start-up (the theme included) is no change the user could take back.
+    ResetUndoHistory();
     Wake();
 }
 
@@ -136,6 +138,7 @@ void TFormKelvarion3D::CreateSessionWindows() {
 
 void TFormKelvarion3D::DestroySessionWindows() {
     if (App.IsCreated() && Extensions.ProgramObjectsDestroying) Extensions.ProgramObjectsDestroying();
+    History.reset();
     DestroySettingsPanels();
     // These keep references to the program-wide objects and go before them.
     delete PopupDialogTutorial;
@@ -207,10 +210,11 @@ void TFormKelvarion3D::WireProgramObjects() {
     ImageEquation->RenameRequested = [this](const std::string& oldName) {
         tRenameDialogs dialogs;
         dialogs.AskYesNo = Options.Dialogs.AskYesNo;
-        dialogs.ShowError = Options.Dialogs.ShowMessage;
+        dialogs.ShowError = Options.Dialogs.ShowWarning;
         const std::string newName =
             RenameObject(App.Objects(), App.Language(), *PopupDialogEditText, oldName, dialogs);
         if (!newName.empty()) PopupDialogCreate->SelectCurrentObject(newName);
+        CloseUndoStep();
         Wake();
     };
 
@@ -220,11 +224,12 @@ void TFormKelvarion3D::WireProgramObjects() {
     PopupDialogEditFloat->ShowErrorMessage = [this](const QString& message) {
         QString text = message;
         text.replace(QChar('\r'), QChar('\n'));
-        ShowMessage(text);
+        Options.Dialogs.ShowWarning(text);
     };
     PopupDialogEditFloat->ApplyThemeColors = [this](QWidget* root) { ApplyThemeColors(root); };
     PopupDialogEditText->SetLanguage(&App.Language());
     ConnectNumberPopupToEquationPanel(*PopupDialogEditFloat, *ImageEquation);
+    WireUndoAndPopupCommits();
 }
 
 bool TFormKelvarion3D::InitDirect3D() {

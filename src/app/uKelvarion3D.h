@@ -6,6 +6,7 @@
 #include "TavikCanvasProcedures.h"
 #include "TavikIdleGates.h"
 #include "TavikSelectionProcedures.h"
+#include "TavikUndoHistory.h"
 #include "TavikWheelSteps.h"
 
 #include <QColor>
@@ -46,6 +47,8 @@ class tSpeedButton;
 // The boxes and file dialogs the window opens; tests replace them. An empty file name means cancelled.
 struct tMainWindowDialogs {
     std::function<void(const QString& Message)> ShowMessage;
+    // A warning box with an OK button (refused input in the popups).
+    std::function<void(const QString& Message)> ShowWarning;
     std::function<bool(const QString& Question)> AskYesNo;
     // Yes, No or Cancel as QMessageBox::StandardButton values.
     std::function<int(const QString& Question)> AskSaveChanges;
@@ -162,6 +165,25 @@ class TFormKelvarion3D : public QMainWindow {
     // to drop them; false when the user cancelled.
     bool ConfirmDiscardChanges();
 
+    // ---- Undo and redo (uKelvarion3DUndo.cpp) ----
+    // Both first commit an open number popup (or cancel it when it refuses its text), then end any glide.
+    void Undo();
+    void Redo();
+    // Records what changed since the last step as one step (after a command).
+    void CloseUndoStep();
+    // The same from the idle loop, unless the user is in the middle of something (a mouse button held, a
+    // touch, the number popup open), so that a whole drag becomes one step.
+    void CloseUndoStepWhenIdle();
+    // New, Open and the examples start a fresh history.
+    void ResetUndoHistory();
+    tUndoHistory* UndoHistory() { return History.get(); }
+    // Ends every glide at once and brings the constructions along, so that what is saved or taken as the
+    // unchanged state is where the objects are going.
+    void SettleGlides();
+    // Commits an open number popup and cancels it when it refuses its text, so that it never stays bound to
+    // objects that a command replaces or deletes.
+    void ReleasePopupDialogEditFloat();
+
     // ---- Picking in the 3D view ----
     // The names of every object hit at a pixel of the view (device pixels), one entry per hit, in the order
     // of the hits. Tests may replace it; when unset, PickObjectsWithDisplay answers.
@@ -212,6 +234,8 @@ class TFormKelvarion3D : public QMainWindow {
     QListWidget* ListBoxObjectList = nullptr;
 
     QMenu* PopupMenuMain = nullptr;
+    QAction* MenuItemUndo = nullptr;
+    QAction* MenuItemRedo = nullptr;
     QAction* MenuItemNew = nullptr;
     QAction* MenuItemOpen = nullptr;
     QMenu* MenuItemExamples = nullptr;
@@ -293,8 +317,16 @@ class TFormKelvarion3D : public QMainWindow {
     // Theme (uKelvarion3DTheme.cpp).
     void SetThemeColorFields();
 
+    // Undo and the commits of a pending number edit (uKelvarion3DUndo.cpp).
+    void BuildUndoMenuItems();
+    void WireUndoAndPopupCommits();
+    void UpdateUndoMenuItems();
+    bool InteractionInProgress() const;
+    void RunHistoryCommand(bool Forward);
+
     tApplication& App;
     tMainWindowOptions Options;
+    std::unique_ptr<tUndoHistory> History;
     std::unique_ptr<tMenuStyle> MenuStyle;
 
     bool StartUpDone = false;

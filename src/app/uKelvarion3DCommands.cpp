@@ -71,11 +71,13 @@ void TFormKelvarion3D::ClearSelectionAndFileName() {
 
 void TFormKelvarion3D::NewProject() {
     if (!Created || !ConfirmDiscardChanges()) return;
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     ClearSelectionAndFileName();
     if (Extensions.FillScenePanel) Extensions.FillScenePanel();
     // The objects stay, but they belong to no file any more: only later edits count as changes.
+    SettleGlides();
     App.ResetChangeBaseline();
+    ResetUndoHistory();
 }
 
 bool TFormKelvarion3D::LoadProjectFile(const QString& FileName) {
@@ -97,7 +99,7 @@ bool TFormKelvarion3D::LoadProjectFile(const QString& FileName) {
 
 void TFormKelvarion3D::OpenProject() {
     if (!Created || !ConfirmDiscardChanges()) return;
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     const QString fileName = Options.Dialogs.GetOpenFileName();
     if (!fileName.isEmpty() && !LoadProjectFile(fileName)) return;
     // Also after a cancelled dialog.
@@ -106,11 +108,12 @@ void TFormKelvarion3D::OpenProject() {
     UpdateObjectList();
     PrintEquationInImage();
     RegenerateGridTextures();
+    if (!fileName.isEmpty()) ResetUndoHistory();
 }
 
 void TFormKelvarion3D::LoadExample(const std::string& ResourceName) {
     if (!Created || !ConfirmDiscardChanges()) return;
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     ClearSelectionAndFileName();
     tDiskProcedures disk(App.Objects(), App.Scene(), App.Camera());
     if (!disk.LoadExampleProject(ResourceName)) {
@@ -124,9 +127,11 @@ void TFormKelvarion3D::LoadExample(const std::string& ResourceName) {
     UpdateObjectList();
     // The example's plane width and axis labels may differ from the scene before.
     RegenerateGridTextures();
+    ResetUndoHistory();
 }
 
 bool TFormKelvarion3D::SaveProjectTo(const QString& FileName) {
+    SettleGlides();
     tDiskProcedures disk(App.Objects(), App.Scene(), App.Camera());
     if (!disk.SaveProject(FileName.toStdString())) {
         ShowMessage(QString::fromStdString(disk.GetErrorMessage()));
@@ -170,8 +175,9 @@ void TFormKelvarion3D::SaveScreenshot() {
 
 void TFormKelvarion3D::DeleteObject() {
     if (!Created || App.Selection().GetSelectedNamesCounter() != 1) return;
-    ClosePopupDialogEditFloat();
+    ReleasePopupDialogEditFloat();
     App.Objects().DeleteObject(App.Selection().GetFirstObjectName());
+    CloseUndoStep();
     UpdateObjectControlButtonsAndDialogs();
     UpdateObjectList();
     PrintEquationInImage();

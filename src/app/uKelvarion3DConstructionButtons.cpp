@@ -124,6 +124,7 @@ void TFormKelvarion3D::ConstructionButtonClick(const std::string& ConstructionTy
     ClosePopupDialogEditFloat();
     App.Constructions().CreateConstruction(ConstructionType);
     ButtonDummy->setFocus();
+    CloseUndoStep();
     Wake();
 }
 
@@ -133,6 +134,7 @@ void TFormKelvarion3D::SpeedButtonCreateObjectClick(QWidget* Sender) {
     PopupDialogCreate->CreatePopupmenus();
     PopupDialogCreate->SpeedButtonCreateClick(Sender);
     ButtonDummy->setFocus();
+    CloseUndoStep();
     Wake();
 }
 

@@ -43,6 +43,11 @@ void TFormKelvarion3D::InstallDefaultDialogs() {
             tModalScope modal(*this);
             QMessageBox::information(this, QStringLiteral("Kelvarion3D"), message);
         };
+    if (!d.ShowWarning)
+        d.ShowWarning = [this](const QString& message) {
+            tModalScope modal(*this);
+            QMessageBox::warning(this, QStringLiteral("Kelvarion3D"), message);
+        };
     if (!d.AskYesNo)
         d.AskYesNo = [this](const QString& question) {
             tModalScope modal(*this);

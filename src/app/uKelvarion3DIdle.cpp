@@ -47,6 +47,7 @@ void TFormKelvarion3D::RunFrame() {
     App.Camera().Update();
     App.Objects().UpdateConstructions();
     App.SettleChangeBaseline();
+    CloseUndoStepWhenIdle();
     // The widget sets the display size from its own size and renders in its next paint.
     App.DisplayWidget().RequestFrame();
     ++Frames;

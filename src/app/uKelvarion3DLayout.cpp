@@ -346,4 +346,5 @@ void TFormKelvarion3D::BuildMenus() {
     UseMenuStyle(*PopupMenuPickedItems, *MenuStyle);
     connect(PopupMenuPickedItems, &QMenu::triggered, this,
             [this](QAction* action) { PickedItemClick(action); });
+    BuildUndoMenuItems();
 }

@@ -43,9 +43,12 @@ TPopupDialogEditFloat::TPopupDialogEditFloat(tObjectControls& store, QWidget* pa
 
 void TPopupDialogEditFloat::BuildLayout() {
     setFixedSize(kClientWidth, kKeyboardHeight + 1 + kEditPanelHeight);
+    // The theme finds the panels by these names (the keypad takes the equation panel's colour).
     PanelKeyboard = new QFrame(this);
+    PanelKeyboard->setObjectName(QStringLiteral("PanelKeyboard"));
     PanelKeyboard->setGeometry(0, 0, kClientWidth, kKeyboardHeight);
     PanelEditNumber = new QFrame(this);
+    PanelEditNumber->setObjectName(QStringLiteral("PanelEditNumber"));
     PanelEditNumber->setGeometry(0, kKeyboardHeight + 1, kClientWidth, kEditPanelHeight);
 
     // 3 × 4 keypad, and on its right C, backspace and the tall enter key.
@@ -206,6 +209,7 @@ void TPopupDialogEditFloat::FormShow() {
     }
     EditNumber->setText(std::isfinite(InitValue) ? ExactSingleText(InitValue, DecimalSeparator) : QString());
     PreviewChangedObject = false;
+    RefusedText = QString();
     SelectAllText();
 }
 
@@ -225,6 +229,8 @@ bool TPopupDialogEditFloat::eventFilter(QObject* watched, QEvent* event) {
     if (watched != EditNumber || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // The Delete key arrives with the text "\x7f", which is no character to type: the field deletes.
+    if (keyEvent->key() == Qt::Key_Delete) return false;
     const QString text = keyEvent->text();
     if (text.isEmpty()) return false; // cursor keys and the like
     const QChar key = text.at(0);
@@ -329,6 +335,8 @@ void TPopupDialogEditFloat::PreviewObjectFloat(bool Smooth) {
         vector.y = x;
     else
         vector.z = x;
+    // A preview never puts a value into the object that committing would refuse (a negative radius).
+    if (!(ValueMin <= x && x <= ValueMax)) return;
     Store.SetVector(currentObjectName, currentVectorNr, vector, Smooth);
     PreviewChangedObject = true;
     if (PrintEquationInImage) PrintEquationInImage();
@@ -352,7 +360,8 @@ bool TPopupDialogEditFloat::ParseNumber(const QString& text, double& value) cons
     const std::string s = decimal.toStdString();
     if (s.empty()) return false;
     const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
-    return result.ec == std::errc() && result.ptr == s.data() + s.size();
+    // "inf", "nan" and "infinity" (pasted text passes the key filter) are words, not numbers.
+    return result.ec == std::errc() && result.ptr == s.data() + s.size() && std::isfinite(value);
 }
 
 bool TPopupDialogEditFloat::IsNumberInValidValueBounds(Single Number) {
@@ -400,7 +409,28 @@ void TPopupDialogEditFloat::SpeedButtonUpdateClick() {
 }
 
 void TPopupDialogEditFloat::ClosePopupDialogEditFloat() {
-    if (isVisible() && UpdateObjectFloat()) accept();
+    if (!isVisible()) return;
+    // One click on the equation panel commits in passing more than once; the refusal is told the first time.
+    if (!RefusedText.isNull() && EditNumber->text() == RefusedText) return;
+    if (UpdateObjectFloat())
+        accept();
+    else
+        RefusedText = EditNumber->text();
+}
+
+void TPopupDialogEditFloat::CancelEdit() {
+    if (isVisible()) Cancel();
+}
+
+void TPopupDialogEditFloat::CommitOrCancel() {
+    if (!isVisible()) return;
+    double value = 0;
+    const bool acceptable = ParseNumber(EditNumber->text(), value) && ValueMin <= value && value <= ValueMax;
+    if (acceptable && UpdateObjectFloat()) {
+        accept();
+        return;
+    }
+    Cancel();
 }
 
 void TPopupDialogEditFloat::Cancel() {
@@ -436,6 +466,9 @@ void ConnectNumberPopupToEquationPanel(TPopupDialogEditFloat& popup, TEquationPa
     panel.ClosePopupDialogEditFloat = [&popup] { popup.ClosePopupDialogEditFloat(); };
     panel.PrintEditLineAtPosition = [&popup](const tEquationEditRequest& request) {
         popup.ClosePopupDialogEditFloat();
+        // Refused or empty text must not follow the popup to the new number: the old edit ends as if
+        // cancelled (a preview taken back), and the popup opens afresh with the new slot's value and range.
+        popup.CancelEdit();
         popup.SetPopupPosition(request.ScreenPosition);
         popup.SetEditData(request.ObjectName, request.VectorNr, request.VectorComponent);
         popup.SetValidValueBounds(request.Bounds);

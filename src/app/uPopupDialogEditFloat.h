@@ -61,8 +61,14 @@ class TPopupDialogEditFloat : public QDialog {
     bool IsNumberInValidValueBounds(Single Number);
     // Parses, checks and commits the typed text; true when a number was accepted.
     bool UpdateObjectFloat();
-    // Commits an open popup and closes it when the number is accepted (a click elsewhere).
+    // Commits an open popup and closes it when the number is accepted (a click elsewhere). A refusal is told
+    // once: for text the user has not changed since, later clicks stay silent.
     void ClosePopupDialogEditFloat();
+    // Ends an open object edit as Escape does: a preview is taken back and the popup closes.
+    void CancelEdit();
+    // Commits when the typed number would be accepted, otherwise cancels; never shows a message (before the
+    // project is changed under the popup, e.g. by undo).
+    void CommitOrCancel();
     // Reads a typed text: a decimal number with the locale's separator, or integer/integer.
     bool ParseNumber(const QString& text, double& value) const;
 
@@ -135,6 +141,7 @@ class TPopupDialogEditFloat : public QDialog {
     char currentVectorComponent = 'x';
     tVector3f OriginalVector;
     bool PreviewChangedObject = false;
+    QString RefusedText; // what the last click elsewhere refused; null when nothing was refused
 };
 
 // Wires the number popup to the equation panel: a click on a number opens the popup there, a click elsewhere

@@ -150,6 +150,8 @@ void TPopupDialogEditText::FormShow() {
 
 bool TPopupDialogEditText::eventFilter(QObject* watched, QEvent* event) {
     if (watched != EditText || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    // The Delete key arrives with the text "\x7f"; it deletes, also at the length limit.
+    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) return false;
     const QString text = static_cast<QKeyEvent*>(event)->text();
     if (text.isEmpty()) return false;
     const QChar key = text.at(0);

@@ -18,6 +18,21 @@ constexpr std::array kRows = std::to_array<tTranslationRow>({
     {G::MenuItems, "MENUITEM:SAVE_SCREENSHOT", "Screenshot speichern ...", "Save Screenshot ..."},
     {G::MenuItems, "MENUITEM:CLOSE", "Beenden", "Close"},
     {G::MenuItems, "MENUITEM:ABOUT_KELVARION3D", "Über Kelvarion3D", "About Kelvarion3D"},
+    // Undo and redo: the menu items are followed by ": " and what the step did; "%s" names the object,
+    // "%d" counts the other objects of the step.
+    {G::MenuItems, "MENUITEM:UNDO", "Rückgängig", "Undo"},
+    {G::MenuItems, "MENUITEM:REDO", "Wiederholen", "Redo"},
+    {G::MenuItems, "UNDO:CREATE", "Erstellen von %s", "Create %s"},
+    {G::MenuItems, "UNDO:DELETE", "Löschen von %s", "Delete %s"},
+    {G::MenuItems, "UNDO:CHANGE", "Ändern von %s", "Change %s"},
+    {G::MenuItems, "UNDO:APPEARANCE", "Darstellung von %s", "Appearance of %s"},
+    {G::MenuItems, "UNDO:VISIBILITY", "Sichtbarkeit von %s", "Visibility of %s"},
+    {G::MenuItems, "UNDO:RENAME", "Umbenennen von %s", "Rename %s"},
+    {G::MenuItems, "UNDO:RELEASE_BINDINGS", "Lösen der Verbindungen von %s", "Cut connections of %s"},
+    {G::MenuItems, "UNDO:SCENE", "Szeneneinstellungen", "Scene settings"},
+    {G::MenuItems, "UNDO:SEVERAL", "Mehrere Änderungen", "Several changes"},
+    {G::MenuItems, "UNDO:AND_ONE_MORE", " und einem weiteren Objekt", " and one more object"},
+    {G::MenuItems, "UNDO:AND_MORE", " und %d weiteren Objekten", " and %d more objects"},
 
     // Object kinds; they are also the name suggestions of new objects.
     {G::Objects, "POINT", "Punkt", "Point"},

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +61,14 @@ struct tConstructionStep {
 // construction's (at step.Position) and the target's. Same rules as tConstructionUpdater.
 using tConstructionStepUpdater = std::function<void(tObjectData& target, tConstructionStep& step)>;
 
+// One replacement in the object list: Count records from Position on give way to Records. Used to put back an
+// earlier state of the list (undo and redo), where the records keep their names and places exactly.
+struct tObjectRangeReplacement {
+    int Position = 0; // in the list as it is before any of the replacements
+    int Count = 0;
+    std::span<const tObjectData> Records;
+};
+
 class tObjectControls {
   public:
     // Creates the store with its default "xy" plane. The generator is used for the colours of new objects
@@ -85,6 +94,9 @@ class tObjectControls {
     bool ChangeName(const std::string& OldName, const std::string& NewName);
 
     // ---- Setters (unknown names and slot numbers outside 1 … 10 are ignored) ----
+    // Smooth: the slot glides to the value over the next passes. A glide of the same slot that is still
+    // running gives way to it, so the slot ends on the value given last (two glides acting on one slot could
+    // end on the older target).
     void SetVector(const std::string& name, int slot, const tVector3f& value, bool Smooth);
     void SetVectorValueBounds(const std::string& name, int slot, Single Min, Single Max);
     void SetConstructionDescription(const std::string& name, const std::string& Description);
@@ -165,6 +177,10 @@ class tObjectControls {
     bool DeleteObject(const std::string& name);
     // Empties the list; ListHasChanged and the render pointer stay. Pending changes are dropped.
     void DeleteAllObjects();
+    // Replaces ranges of the list in one go, in O(number of objects). The ranges must lie inside the list, in
+    // increasing order and without overlap; otherwise nothing changes and the result is false. Sets
+    // ListHasChanged; glides of objects no longer in the list are dropped; records come in unselected.
+    bool ReplaceObjectRanges(std::span<const tObjectRangeReplacement> Replacements);
     void ForceUpdateObjectList() { ListHasChanged = true; }
 
     // ---- Per-frame update ----
@@ -172,6 +188,8 @@ class tObjectControls {
     // construction reads its inputs as they are at that moment of the pass. Costs O(number of objects);
     // after a structural change the first pass also resolves every construction's names once.
     void UpdateConstructions();
+    // Ends every running glide at once: each slot takes its target value, as it would at the glide's end.
+    void FinishSmoothChanges();
     // Counts the structural changes (creation, deletion, renaming, descriptions, involved names); the
     // pass's resolved steps are rebuilt when it moves.
     uint64_t GetStructureVersion() const { return StructureVersion; }

@@ -69,6 +69,10 @@ void tObjectControls::SetVector(const std::string& name, int slot, const tVector
         current = value;
         return;
     }
+    // The newer target replaces the older one; the slot glides on from where it stands now.
+    for (tVectorDataForSmoothChange& running : SmoothChanges)
+        if (!running.SmoothChangeFinished && running.VectorNr == slot && running.ObjectName == object.Name)
+            running.SmoothChangeFinished = true;
     tVectorDataForSmoothChange change;
     change.ObjectNr = position;
     change.ObjectName = object.Name;
@@ -116,6 +120,17 @@ void tObjectControls::StepSmoothChanges() {
         std::all_of(SmoothChanges.begin(), SmoothChanges.end(),
                     [](const tVectorDataForSmoothChange& c) { return c.SmoothChangeFinished; });
     if (allFinished) SmoothChanges.clear();
+}
+
+void tObjectControls::FinishSmoothChanges() {
+    if (SmoothChanges.empty()) return;
+    for (const tVectorDataForSmoothChange& change : SmoothChanges) {
+        if (change.SmoothChangeFinished) continue;
+        if (tObjectData* object = FindObject(change.ObjectName))
+            object->Vectors[SlotIndex(change.VectorNr)] = change.NewVector;
+    }
+    SmoothChanges.clear();
+    RequestEquationRedraw();
 }
 
 void tObjectControls::DropSmoothChangesOf(const std::vector<std::string>& names) {
@@ -183,6 +198,43 @@ void tObjectControls::DeleteAllObjects() {
     // A cursor beyond the end could never reach "last object" again.
     RenderObjectPointer = -1;
     DropAllSmoothChanges();
+}
+
+bool tObjectControls::ReplaceObjectRanges(std::span<const tObjectRangeReplacement> Replacements) {
+    int next = 0;
+    for (const tObjectRangeReplacement& r : Replacements) {
+        if (r.Position < next || r.Count < 0 || r.Position + r.Count > GetObjectsCount()) return false;
+        next = r.Position + r.Count;
+    }
+    std::size_t added = 0;
+    for (const tObjectRangeReplacement& r : Replacements) added += r.Records.size();
+    std::vector<tObjectData> result;
+    result.reserve(Objects.size() + added);
+    auto keep = [&](int from, int to) {
+        for (int i = from; i < to; ++i) result.push_back(std::move(Objects[static_cast<std::size_t>(i)]));
+    };
+    int position = 0;
+    for (const tObjectRangeReplacement& r : Replacements) {
+        keep(position, r.Position);
+        for (const tObjectData& record : r.Records) {
+            result.push_back(record);
+            result.back().selected = false;
+            result.back().highlighted = false;
+        }
+        position = r.Position + r.Count;
+    }
+    keep(position, GetObjectsCount());
+    Objects = std::move(result);
+    RebuildIndex();
+    StructureChanged();
+    RenderObjectPointer = std::min(RenderObjectPointer, GetObjectsCount() - 1);
+    // A glide belongs to the object of its name; one whose object is gone has nothing left to move.
+    std::vector<std::string> gone;
+    for (const tVectorDataForSmoothChange& change : SmoothChanges)
+        if (!ObjectExists(change.ObjectName)) gone.push_back(change.ObjectName);
+    if (!gone.empty()) DropSmoothChangesOf(gone);
+    ListHasChanged = true;
+    return true;
 }
 
 void tObjectControls::RebuildConstructionSteps() {

@@ -59,6 +59,7 @@ class MainWindowTest : public ::testing::Test {
             options.InitDirect3D = [](std::string&) { return 0; };
         tMainWindowDialogs& d = options.Dialogs;
         d.ShowMessage = [this](const QString& m) { messages.push_back(m); };
+        d.ShowWarning = [this](const QString& m) { warnings.push_back(m); };
         d.AskYesNo = [this](const QString& q) {
             questions.push_back(q);
             return answerYes;
@@ -122,6 +123,7 @@ class MainWindowTest : public ::testing::Test {
     uint32_t now = 1000;
     int quitRequests = 0;
     std::vector<QString> messages;
+    std::vector<QString> warnings;
     std::vector<QString> questions;
     bool answerYes = true;
     std::vector<QString> saveQuestions;

@@ -202,7 +202,7 @@ TEST(LanguageTables, KeysAreUniqueWithinEachGroupAndGroupsStaySmall) {
     }
     for (const auto& [group, size] : sizes) EXPECT_LE(size, 64) << static_cast<int>(group);
     EXPECT_EQ(sizes[tTranslationGroup::Objects], 57);
-    EXPECT_EQ(sizes[tTranslationGroup::MenuItems], 8);
+    EXPECT_EQ(sizes[tTranslationGroup::MenuItems], 21);
     EXPECT_EQ(sizes[tTranslationGroup::PopupDialogEQNConversion], 14);
 }
 

@@ -98,15 +98,58 @@ TEST_F(SmoothChange, RecordsTheStartOfTheChange) {
     EXPECT_FALSE(c.SetInitialization);
 }
 
-TEST_F(SmoothChange, TwoChangesOfOneSlotBothActAndTheListEmptiesWhenBothAreDone) {
+// Two glides acting on one slot could end on the older target (4 then 2 ended on 4); the value given last
+// is where the slot must end, whatever the order and wherever the first glide stood.
+TEST_F(SmoothChange, ALaterChangeOfASlotReplacesTheRunningOne) {
+    struct Case {
+        Single first, second;
+        int passesBetween;
+    };
+    for (const Case c : {Case{2, 4, 0}, Case{4, 2, 0}, Case{4, 2, 7}, Case{-3, 5, 12}}) {
+        tStoreHarness h;
+        const std::string p = h.Store.CreateNewObject("P", "POINT");
+        h.Store.SetVector(p, 1, {c.first, 0, 0}, true);
+        for (int i = 0; i < c.passesBetween; ++i) h.Store.UpdateConstructions();
+        const Single from = h.Store.GetVector(p, 1).x;
+        h.Store.SetVector(p, 1, {c.second, 0, 0}, true);
+        h.Store.UpdateConstructions();
+        EXPECT_FLOAT_EQ(h.Store.GetVector(p, 1).x, from + (c.second - from) / 20) << c.first << " then " << c.second;
+        int passes = 1;
+        while (!h.Store.GetPendingSmoothChanges().empty() && passes < 100) {
+            h.Store.UpdateConstructions();
+            ++passes;
+        }
+        EXPECT_LE(passes, 21);
+        EXPECT_EQ(h.Store.GetVector(p, 1), (tVector3f{c.second, 0, 0})) << c.first << " then " << c.second;
+        EXPECT_EQ(h.Redraws, 1);
+    }
+}
+
+TEST_F(SmoothChange, OtherSlotsAndObjectsKeepTheirGlides) {
     const std::string p = Store.CreateNewObject("P", "POINT");
+    const std::string q = Store.CreateNewObject("Q", "POINT");
     Store.SetVector(p, 1, {2, 0, 0}, true);
-    Store.SetVector(p, 1, {4, 0, 0}, true);
-    Store.UpdateConstructions();
-    EXPECT_FLOAT_EQ(Store.GetVector(p, 1).x, 0.3f);
+    Store.SetVector(p, 2, {0, 2, 0}, true);
+    Store.SetVector(q, 1, {0, 0, 2}, true);
     RunToEnd();
+    EXPECT_EQ(Store.GetVector(p, 1), (tVector3f{2, 0, 0}));
+    EXPECT_EQ(Store.GetVector(p, 2), (tVector3f{0, 2, 0}));
+    EXPECT_EQ(Store.GetVector(q, 1), (tVector3f{0, 0, 2}));
+}
+
+TEST_F(SmoothChange, FinishingPutsEverySlotOnItsTargetAtOnce) {
+    const std::string p = Store.CreateNewObject("P", "POINT");
+    Store.SetVector(p, 1, {1, 2, 3}, true);
+    Store.SetVector(p, 2, {-1, 0, 0}, true);
+    Store.UpdateConstructions();
+    Store.SetVector(p, 1, {7, 0, 0}, true); // replaces the running glide of slot 1
+    Store.FinishSmoothChanges();
     EXPECT_TRUE(Store.GetPendingSmoothChanges().empty());
-    EXPECT_EQ(Redraws, 2);
+    EXPECT_EQ(Store.GetVector(p, 1), (tVector3f{7, 0, 0}));
+    EXPECT_EQ(Store.GetVector(p, 2), (tVector3f{-1, 0, 0}));
+    EXPECT_EQ(Redraws, 1) << "the equation panel is released";
+    Store.FinishSmoothChanges();
+    EXPECT_EQ(Redraws, 1) << "nothing to finish, nothing to redraw";
 }
 
 TEST_F(SmoothChange, DeletingAnEarlierObjectNeverRedirectsTheGlide) {
