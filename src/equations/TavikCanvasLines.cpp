@@ -12,7 +12,7 @@
 void tCanvasEQNProcedures::BlendPixel(int x, int y, double weight) {
     if (!ActiveImage || x < 0 || y < 0 || x >= ActiveImage->width() || y >= ActiveImage->height()) return;
     const QRgb pixel = ActiveImage->pixel(x, y);
-    const tCanvasColor c = CurrentPenColor;
+    const tCanvasColor c = GetPenColor();
     const auto mix = [weight](int pen, int old) {
         return std::clamp(RoundHalfEven(weight * pen + (1.0 - weight) * old), 0, 255);
     };
@@ -37,6 +37,7 @@ void tCanvasEQNProcedures::PlotPair(bool horizontal, int fixed, double position)
 }
 
 void tCanvasEQNProcedures::PaintSegment(QPoint SegmentStart, QPoint SegmentEnd) {
+    PaintPending(); // what was printed before lies under the line
     if (SegmentStart == SegmentEnd || !ActiveImage || ActiveImage->isNull()) return;
     if (ActiveImage->format() != QImage::Format_RGB32)
         *ActiveImage = ActiveImage->convertToFormat(QImage::Format_RGB32);
@@ -110,7 +111,7 @@ void tCanvasEQNProcedures::PaintLineThroughPoints(QPoint Point1, QPoint Point2) 
 }
 
 void tCanvasEQNProcedures::PaintArrow(QPoint ArrowStart, QPoint ArrowEnd, bool filled) {
-    CurrentBrushStyle = Qt::SolidPattern;
+    SetBrushSolid(true);
     PaintSegment(ArrowStart, ArrowEnd);
     if (ArrowStart == ArrowEnd) return;
     // Direction counter-clockwise on the screen (y grows downwards): 0 right, 90 up, 180 left, 270 down.

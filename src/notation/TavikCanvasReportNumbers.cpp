@@ -57,7 +57,6 @@ int tCanvasReportProcedures::PrintNumberWithBracketsIfNegative(double Number) {
 int tCanvasReportProcedures::PrintFractionParts(int64_t numerator, int64_t denominator) {
     SetFontSize(kFractionPoints);
     Pen.FontKind = tFontKind::Fraction;
-    const int h = currentTextHeight;
     Posx -= 1;
     int w = 0;
     if (denominator == 1) {
@@ -66,16 +65,7 @@ int tCanvasReportProcedures::PrintFractionParts(int64_t numerator, int64_t denom
         Pen.TextOut(Posx, Posy, whole, tTextRole::Number);
         w = Pen.TextWidth(whole);
     } else {
-        const int node = Pen.OpenNode(tNodeKind::NumberFraction);
-        const std::string n = WholeNumberText(numerator), d = WholeNumberText(denominator);
-        const int wn = Pen.TextWidth(n), wd = Pen.TextWidth(d);
-        w = std::max(wn, wd);
-        Pen.TextOut(Posx + (w - wn) / 2 + 1, Posy - h / 2, n + " ", tTextRole::FractionPart);
-        Pen.TextOut(Posx + (w - wd) / 2 + 1, Posy + h / 2, d + " ", tTextRole::FractionPart);
-        Pen.MoveTo(Posx, Posy + h / 2);
-        Pen.LineTo(Posx + w + 2, Posy + h / 2);
-        w += 2;
-        Pen.CloseNode(node);
+        w = Pen.StackedFraction(Posx, Posy, numerator, denominator);
     }
     SetFontNormal();
     Posx += w + 5;

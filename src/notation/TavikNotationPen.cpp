@@ -1,6 +1,11 @@
 // Recording operations of the notation pen.
 #include "TavikNotationPen.h"
 
+#include "TavikNotationNumbers.h"
+
+#include <algorithm>
+#include <string>
+
 void tNotationPen::TextOut(int x, int y, std::string_view text, tTextRole role) {
     if (!Target || text.empty()) return;
     Target->AddText(x, y, TextWidth(text), TextHeight(), CurrentFont, FontColor, role, text, FontKind);
@@ -40,4 +45,18 @@ int tNotationPen::OpenNode(tNodeKind kind, int32_t number, int row, int column) 
 
 void tNotationPen::CloseNode(int node) {
     if (Target) Target->CloseNode(node);
+}
+
+int tNotationPen::StackedFraction(int x, int y, int64_t numerator, int64_t denominator) {
+    const int h = TextHeight();
+    const int node = OpenNode(tNodeKind::NumberFraction);
+    const std::string n = WholeNumberText(numerator), d = WholeNumberText(denominator);
+    const int wn = TextWidth(n), wd = TextWidth(d);
+    const int w = std::max(wn, wd);
+    TextOut(x + (w - wn) / 2 + 1, y - h / 2, n + " ", tTextRole::FractionPart);
+    TextOut(x + (w - wd) / 2 + 1, y + h / 2, d + " ", tTextRole::FractionPart);
+    MoveTo(x, y + h / 2);
+    LineTo(x + w + 2, y + h / 2);
+    CloseNode(node);
+    return w + 2;
 }

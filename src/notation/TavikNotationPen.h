@@ -5,6 +5,7 @@
 #include "TavikFontMetrics.h"
 #include "TavikNotationLayout.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -46,6 +47,10 @@ class tNotationPen {
     void RoundRect(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight);
     void NumberBox(int left, int top, int right, int bottom, int slot, char component, bool allowMinus,
                    bool editable);
+    // A stacked fraction in the current font with its left edge at x and its bar at y + h/2 (h the font's
+    // line height): numerator and denominator centred over each other, each followed by a blank. Returns its
+    // width (the bar's length).
+    int StackedFraction(int x, int y, int64_t numerator, int64_t denominator);
     // Index of the item recorded last, −1 when nothing is recorded.
     int LastItem() const;
 

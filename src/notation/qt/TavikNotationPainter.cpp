@@ -74,17 +74,14 @@ void DrawPath(QPainter& painter, std::vector<QPoint> points, tCanvasColor color)
 
 } // namespace
 
-void PaintNotationLayout(QPainter& painter, const tNotationLayout& layout, QPoint origin,
-                         bool fillBackground) {
+void PaintNotationItems(QPainter& painter, const tNotationLayout& layout, size_t first, size_t last) {
     painter.save();
-    painter.translate(origin);
-    const QRect area(0, 0, std::max(0, layout.Width), std::max(0, layout.Height));
-    painter.setClipRect(area);
-    if (fillBackground) painter.fillRect(area, NotationQColor(layout.Background));
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     tFontCache fonts;
-    for (const tLayoutItem& item : layout.Items()) {
+    const auto items = layout.Items();
+    for (size_t i = first; i < std::min(last, items.size()); ++i) {
+        const tLayoutItem& item = items[i];
         switch (item.Kind) {
         case tItemKind::Text: {
             const auto& [font, ascent] = fonts.Of(item.Font);
@@ -123,6 +120,17 @@ void PaintNotationLayout(QPainter& painter, const tNotationLayout& layout, QPoin
             break;
         }
     }
+    painter.restore();
+}
+
+void PaintNotationLayout(QPainter& painter, const tNotationLayout& layout, QPoint origin,
+                         bool fillBackground) {
+    painter.save();
+    painter.translate(origin);
+    const QRect area(0, 0, std::max(0, layout.Width), std::max(0, layout.Height));
+    painter.setClipRect(area);
+    if (fillBackground) painter.fillRect(area, NotationQColor(layout.Background));
+    PaintNotationItems(painter, layout, 0, layout.Items().size());
     painter.restore();
 }
 

@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <cstddef>
+
 class QIODevice;
 class QPainter;
 
@@ -16,6 +18,10 @@ class QPainter;
 // wide and drawn without their end pixel, texts with their top-left corner where the layout put them.
 void PaintNotationLayout(QPainter& painter, const tNotationLayout& layout, QPoint origin = {},
                          bool fillBackground = true);
+
+// Paints the items [first, last) of the layout as they are, without clip or background: for a canvas that
+// brings its image up to date while the layout grows.
+void PaintNotationItems(QPainter& painter, const tNotationLayout& layout, size_t first, size_t last);
 
 // A picture of the layout, Width × Height (at least 1 × 1) logical pixels at the given pixel ratio.
 QImage RenderNotationLayout(const tNotationLayout& layout, qreal devicePixelRatio = 1.0);

@@ -1,6 +1,6 @@
 // The equation of every category and of every point placed on an object: the printed tokens in order and
 // the clickable numbers (slot, component, minus permission) with their editability.
-#include "EquationTestSupport.h"
+#include "EquationLayoutFixture.h"
 
 #include "TavikCategories.h"
 #include "TavikObjectsProcedures.h"
@@ -11,20 +11,20 @@
 
 namespace {
 
-using TextList = std::vector<QString>;
+using TextList = std::vector<std::string>;
 
 // Slot k holds (k, k + 0.5, −k), so every printed number names its slot and component.
 tVector3f SlotValue(int k) {
     return {static_cast<Single>(k), k + 0.5f, static_cast<Single>(-k)};
 }
-QString X(int k) {
-    return QStringLiteral("%1.000").arg(k);
+std::string X(int k) {
+    return std::to_string(k) + ".000";
 }
-QString Y(int k) {
-    return QStringLiteral("%1.500").arg(k);
+std::string Y(int k) {
+    return std::to_string(k) + ".500";
 }
-QString Z(int k) {
-    return QStringLiteral("-%1.000").arg(k);
+std::string Z(int k) {
+    return "-" + std::to_string(k) + ".000";
 }
 
 TextList Cat(std::initializer_list<TextList> parts) {
@@ -33,7 +33,7 @@ TextList Cat(std::initializer_list<TextList> parts) {
     return all;
 }
 TextList T(const char* text) {
-    return {QString::fromUtf8(text)};
+    return {std::string(text)};
 }
 TextList V(int k) {
     return {"(", X(k), Y(k), Z(k), ")"};
@@ -83,9 +83,10 @@ struct Row {
 std::vector<Row> Rows() {
     const TextList lineStart = Cat({T("x"), T("="), V(1), T("+ "), kLambda, kDot});
     const TextList pointStart = Cat({V(1), T("="), V(2)});
-    const TextList sphereVector = {"(",  "sin ", "sin ",   "cos ", X(3),  "°  ",  "\u2022",
-                                   X(3), "°  ",  "\u2022", X(3),   "°  ", "cos ", "sin   ",
-                                   X(2), "° ",   X(2),     "° ",   ")"};
+    // Row by row: sin θ° · cos φ°, sin θ° · sin φ°, cos θ°.
+    const TextList sphereVector = {"(",  "sin ", X(3), "°  ", "\u2022", "cos ",   X(2),
+                                   "° ", "sin ", X(3), "°  ", "\u2022", "sin   ", X(2),
+                                   "° ", "cos ", X(3), "°  ", ")"};
     const TextList sphereTokens = Cat({V(1), T("="), V(4), T("+ "), N(5), T(" "), kDot, sphereVector});
     const Bounds sphereBounds = {"3x", "3x", "3x", "2x", "2x"};
     const auto aroundAxis = [](const char* phrase, bool height) {
@@ -229,9 +230,9 @@ class EquationPrintersTest : public CanvasFixture {
                                (b.AllowMinus ? "" : "!"));
         return recorded;
     }
-    std::vector<QString> EditableColoured() const {
-        std::vector<QString> texts;
-        for (const auto& e : printed)
+    std::vector<std::string> EditableColoured() const {
+        std::vector<std::string> texts;
+        for (const auto& e : Printed())
             if (e.Color == kEditableNumberColor) texts.push_back(e.Text);
         return texts;
     }
@@ -244,8 +245,8 @@ TEST_F(EquationPrintersTest, EveryFormPrintsItsTokensAndClickableNumbers) {
         for (const bool editable : {true, false}) {
             SCOPED_TRACE(std::string(row.name) + (editable ? " editable" : " not editable"));
             const std::string name = Create(row, editable);
-            canvas.SetActiveImage(&image);
-            printed.clear();
+            canvas.SetActiveImage(layout);
+            Forget();
             canvas.SetXYCoordinate(10, 42);
             ASSERT_TRUE(canvas.PrintEquationOfObject(name));
             EXPECT_EQ(Texts(), row.tokens);
@@ -255,7 +256,7 @@ TEST_F(EquationPrintersTest, EveryFormPrintsItsTokensAndClickableNumbers) {
             // Clickable numbers are drawn in the editable colour; the rest in the ink colour.
             EXPECT_EQ(EditableColoured().size(), clickable ? row.bounds.size() : 0u);
             EXPECT_EQ(canvas.GetYCoordinate(), 42);
-            EXPECT_EQ(image.width(), canvas.GetXCoordinate() + 15);
+            EXPECT_EQ(layout.Width, canvas.GetXCoordinate() + 15);
             store.DeleteObject(name);
         }
     }
@@ -275,7 +276,7 @@ TEST_F(EquationPrintersTest, CategoryWithoutAPrinterPrintsNothing) {
     const std::string name = store.CreateNewObject("Scale", kCategoryTextScaleXAxis);
     canvas.SetXYCoordinate(10, 42);
     EXPECT_FALSE(canvas.PrintEquationOfObject(name));
-    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(Printed().empty());
     EXPECT_FALSE(canvas.PrintEquationOfObject("no such object"));
 }
 
@@ -287,7 +288,7 @@ TEST_F(EquationPrintersTest, NegativeSphereRadiusIsBracketedBeforeTheSmallSquare
     const TextList texts = Texts();
     const TextList tail(texts.end() - 6, texts.end());
     EXPECT_EQ(tail, (TextList{"= ", "( ", "-3.000", " )", " ", "2"}));
-    EXPECT_EQ(printed.back().Font, tCanvasFontKind::Small);
+    EXPECT_EQ(Printed().back().Font, tFontKind::Small);
 }
 
 TEST_F(EquationPrintersTest, DistanceHeadingIsTranslated) {
@@ -297,8 +298,8 @@ TEST_F(EquationPrintersTest, DistanceHeadingIsTranslated) {
     const std::string name = store.CreateNewObject("d", kCategoryDistance);
     canvas.SetXYCoordinate(10, 42);
     canvas.PrintEquationOfObject(name);
-    ASSERT_FALSE(printed.empty());
-    EXPECT_EQ(printed[0].Text, "Distance / Length");
+    ASSERT_FALSE(Printed().empty());
+    EXPECT_EQ(Printed()[0].Text, "Distance / Length");
 }
 
 // Rows are placed relative to the entry point and the normal font's height, and the printer ends at the
@@ -308,14 +309,14 @@ TEST_F(EquationPrintersTest, StackedRowsArePlacedByTheirOffsets) {
     const auto rowTops = [&](const char* category, std::initializer_list<const char*> labels) {
         const std::string name = store.CreateNewObject("o", category);
         for (int k = 1; k <= 5; ++k) store.SetVector(name, k, SlotValue(k), false);
-        printed.clear();
-        canvas.SetActiveImage(&image);
+        canvas.SetActiveImage(layout);
+        Forget();
         canvas.SetXYCoordinate(10, 42);
         canvas.PrintEquationOfObject(name);
         std::vector<std::pair<int, int>> positions;
         for (const char* label : labels)
-            for (const auto& e : printed)
-                if (e.Text == QString::fromUtf8(label)) positions.push_back({e.X, e.Y});
+            for (const auto& e : Printed())
+                if (e.Text == std::string(label)) positions.push_back({e.X, e.Y});
         store.DeleteObject(name);
         return positions;
     };
