@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -109,11 +110,13 @@ class tEquationWriter {
     explicit tEquationWriter(tCanvasEQNProcedures& canvas) : Canvas(canvas) {}
 
     tEquationWriter& T(const QString& text, QRgb color = kInk) {
-        Colored(color, [&] { return Canvas.PrintText(text); });
+        const std::string utf8 = text.toStdString();
+        Colored(color, [&] { return Canvas.PrintText(utf8); });
         return *this;
     }
     tEquationWriter& V(const QString& letter, QRgb color = kInk) {
-        Colored(color, [&] { return Canvas.PrintVectorLetter(letter); });
+        const std::string utf8 = letter.toStdString();
+        Colored(color, [&] { return Canvas.PrintVectorLetter(utf8); });
         return *this;
     }
     tEquationWriter& Lambda(QRgb color = kInk) {
@@ -125,7 +128,7 @@ class tEquationWriter {
         return *this;
     }
     tEquationWriter& Alpha(QRgb color = kInk) {
-        Colored(color, [&] { return Canvas.PrintGreekLetter(QStringLiteral("alpha")); });
+        Colored(color, [&] { return Canvas.PrintGreekLetter("alpha"); });
         return *this;
     }
     tEquationWriter& Dot() {
@@ -141,7 +144,7 @@ class tEquationWriter {
         return *this;
     }
     tEquationWriter& Square() {
-        Colored(kInk, [&] { return Canvas.PrintPower(QStringLiteral("2")); });
+        Colored(kInk, [&] { return Canvas.PrintPower("2"); });
         return *this;
     }
 
@@ -325,11 +328,14 @@ bool PaintCosyEquationPicture(tCanvasEQNProcedures& Canvas, QImage& Image, const
     tEquationWriter writer(Canvas);
     if (Name == kCosyEquationNone) {
         writer.T(NotEditableText);
+        Canvas.PaintPending();
         return true;
     }
     const auto found = Printers().find(Name);
     if (found == Printers().end()) return false;
     found->second(writer);
+    // The canvas paints what was printed only when asked; the picture is read right away.
+    Canvas.PaintPending();
     return true;
 }
 

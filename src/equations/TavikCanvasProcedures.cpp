@@ -48,6 +48,11 @@ void tCanvasEQNProcedures::SetActiveImage(QImage* image) {
     ActiveImage = image;
     ImageLayout.Height = image ? std::max(1, image->height()) : 1;
     tCanvasEQNLayout::SetActiveImage(ImageLayout);
+    // Activation widens the image to the layout's width; a caller that wants another size sets the image
+    // afterwards, and clearing keeps that size.
+    if (ActiveImage)
+        *ActiveImage =
+            QImage(std::max(1, ImageLayout.Width), std::max(1, ImageLayout.Height), QImage::Format_RGB32);
     ClearCanvas(GetBackgroundColor());
 }
 
@@ -60,8 +65,9 @@ void tCanvasEQNProcedures::ClearCanvas(tCanvasColor backgroundColor) {
     tCanvasEQNLayout::ClearCanvas(backgroundColor);
     PaintedItems = 0;
     if (!ActiveImage) return;
-    *ActiveImage =
-        QImage(std::max(1, ImageLayout.Width), std::max(1, ImageLayout.Height), QImage::Format_RGB32);
+    if (ActiveImage->isNull())
+        *ActiveImage =
+            QImage(std::max(1, ImageLayout.Width), std::max(1, ImageLayout.Height), QImage::Format_RGB32);
     ActiveImage->fill(ToQColor(backgroundColor));
 }
 
