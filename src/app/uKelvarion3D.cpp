@@ -32,6 +32,7 @@ TFormKelvarion3D::TFormKelvarion3D(tApplication& App, tMainWindowOptions Options
     InstallDefaultDialogs();
     BuildLayout();
     InstallEditingDialogs();
+    InstallReportWindows();
     if (this->Options.RunIdleTimer) {
         IdleTimer = new QTimer(this);
         IdleTimer->setTimerType(Qt::PreciseTimer);
