@@ -3,8 +3,13 @@
 
 #include "TavikLanguages.h"
 #include "TavikNotationPainter.h"
+#include "TavikReportExport.h"
 
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -45,6 +50,7 @@ TPopupDialogShowCalculation::TPopupDialogShowCalculation(const tReportEnvironmen
     strip->addWidget(ButtonClose);
     column->addLayout(strip);
     connect(ButtonClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(ButtonSave, &QPushButton::clicked, this, &TPopupDialogShowCalculation::ButtonSaveClick);
     setWindowTitle(QStringLiteral("Rechnung"));
 }
 
@@ -115,4 +121,24 @@ void TPopupDialogShowCalculation::FormClose() {
 void TPopupDialogShowCalculation::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     FormClose();
+}
+
+void TPopupDialogShowCalculation::ButtonSaveClick() {
+    if (!CanvasReport) return;
+    QString fileName = GetExportFileName
+                           ? GetExportFileName()
+                           : QFileDialog::getSaveFileName(this, ButtonSave->text(), QString(),
+                                                          QStringLiteral("PDF (*.pdf);;PNG (*.png)"));
+    if (fileName.isEmpty()) return;
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png")) fileName += QStringLiteral(".pdf");
+    QString error;
+    if (ExportReport(Image, fileName, ReportFooter(Environment.Language, QDateTime::currentDateTime()), error))
+        return;
+    const QString message = QStringLiteral("Die Rechnung konnte nicht als \"%1\" gespeichert werden:\n%2")
+                                .arg(QFileInfo(fileName).fileName(), error);
+    if (ShowError)
+        ShowError(message);
+    else
+        QMessageBox::warning(this, windowTitle(), message);
 }

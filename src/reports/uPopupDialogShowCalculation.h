@@ -7,6 +7,7 @@
 #include "TavikReportRun.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,9 @@ class TPopupDialogShowCalculation : public QDialog {
     // The report's background and ink (the main window's equation-panel colour and label colour).
     tCanvasColor BackgroundColor = kCanvasWhite;
     tCanvasColor FontColor = kCanvasBlack;
+    // The export's file name (empty: cancelled) and its failure message; the platform's dialogs when unset.
+    std::function<QString()> GetExportFileName;
+    std::function<void(const QString&)> ShowError;
 
     // Opens the window for the object: a new report when it was closed or showed another object; the
     // report already shown for the same object is only brought to the front.
@@ -42,6 +46,8 @@ class TPopupDialogShowCalculation : public QDialog {
     // Prints the report again (the fraction toggle); closes the window when its object no longer exists.
     void UpdateImageCalculation();
     void SetTexts(const tLanguage& Language);
+    // Asks for a file name and writes the report shown as PDF or PNG (the name's extension chooses).
+    void ButtonSaveClick();
     bool HasCanvas() const { return CanvasReport != nullptr; }
 
     // What the last print produced (tests and the export read it).
