@@ -65,6 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int c = 1; c <= shape.Cols; ++c)
             m.m(r, c) = wholeNumbers ? Single(int(in.Byte() % 9) - 4) : in.Float();
 
+    // Row sizes of any value, NaN and infinity included, only weigh the residue tests. A row said to be
+    // formed from huge coordinates is all rounding, so they go with the raw bit patterns, whose results
+    // are only checked for being sane, not with the whole numbers, whose points must solve the system.
+    if (!wholeNumbers && (control / 12) % 2 == 1)
+        for (int r = 0; r < shape.Rows; ++r) m.RowSizes[static_cast<size_t>(r)] = in.Float();
+
     const tGaussMatrix t = TriangulateGaussMatrix(m, shape.Rows, shape.Cols);
     for (int r = 1; r <= tGaussMatrix::kSize; ++r)
         for (int c = 1; c <= tGaussMatrix::kSize; ++c)

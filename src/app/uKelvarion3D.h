@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TavikCanvasProcedures.h"
+#include "TavikConstructionKinds.h"
 #include "TavikIdleGates.h"
 #include "TavikSelectionProcedures.h"
 #include "TavikUndoHistory.h"
@@ -110,7 +111,7 @@ struct tMainWindowExtensions {
 struct tConstructionButton {
     tPanelButton* Button = nullptr;
     tAvailableConstructionButtons Bit{};
-    std::string ConstructionType;
+    tConstructionType ConstructionType{};
     int Group = 0;
 };
 
@@ -166,7 +167,7 @@ class TFormKelvarion3D : public QMainWindow {
     void ShowAboutBox();
     void SpeedButtonBugReportClick();
     void SpeedButtonCreateObjectClick(QWidget* Sender);
-    void ConstructionButtonClick(const std::string& ConstructionType);
+    void ConstructionButtonClick(tConstructionType ConstructionType);
     // True when the project has no unsaved changes or the user chose to save them (and they were saved) or
     // to drop them; false when the user cancelled.
     bool ConfirmDiscardChanges();

@@ -5,6 +5,7 @@
 #include "TEquationPanel.h"
 #include "TavikApplication.h"
 #include "TavikCategories.h"
+#include "TavikConstructionOffers.h"
 #include "TavikPanelButtons.h"
 #include "uPopupDialogCreate.h"
 #include "uPopupDialogEditFloat.h"
@@ -22,54 +23,45 @@ struct tConstructionButtonRow {
     int Group;
     const char* Name;
     B Bit;
-    const char* Type;
     tGlyph Glyph;
     const char16_t* Caption;
 };
 
 // The panel in group and button order; the captions are the German design captions in every language.
 const tConstructionButtonRow kRows[] = {
-    {0, "ButtonConstructionPoint", B::ConstructionPoint, "POINT", tGlyph::Point, u"Punkt auf Objekt"},
-    {0, "ButtonConstructionApex", B::ConstructionApex, "APEX", tGlyph::Apex, u"Spitze des Vektors"},
-    {0, "ButtonConstructionCenter", B::ConstructionCenter, "CENTER", tGlyph::Center, u"Mittelpunkt"},
-    {0, "ButtonConstructionVector", B::ConstructionVector, "VECTOR", tGlyph::Vector, u"Vektor"},
-    {0, "ButtonConstructionLine", B::ConstructionLine, "LINE", tGlyph::Line, u"Gerade"},
-    {0, "ButtonConstructionPerpendicularLine", B::ConstructionPerpendicularLine, "PERPENDICULAR_LINE",
-     tGlyph::PerpendicularLine, u"Lotgerade"},
-    {0, "ButtonConstructionSegment", B::ConstructionSegment, "SEGMENT", tGlyph::Segment, u"Strecke"},
-    {0, "ButtonConstructionPlane", B::ConstructionPlane, "PLANE", tGlyph::Plane, u"Ebene"},
-    {0, "ButtonConstructionPerpendicularPlane", B::ConstructionPerpendicularPlane, "PERPENDICULAR_PLANE",
-     tGlyph::PerpendicularPlane, u"Lotebene"},
-    {0, "ButtonConstructionTriangle", B::ConstructionTriangle, "TRIANGLE", tGlyph::Triangle, u"Dreieck"},
-    {0, "ButtonConstructionQuadrangle", B::ConstructionQuadrangle, "QUADRANGLE", tGlyph::Quadrangle,
-     u"Viereck"},
-    {0, "ButtonConstructionCircle", B::ConstructionCircle, "CIRCLE", tGlyph::Circle, u"Kreis"},
-    {0, "ButtonConstructionSphere", B::ConstructionSphere, "SPHERE", tGlyph::Sphere, u"Kugel"},
-    {0, "ButtonConstructionCylinder", B::ConstructionCylinder, "CYLINDER", tGlyph::Cylinder, u"Zylinder"},
-    {1, "ButtonConstructionReflectionAtPoint", B::ConstructionReflectionAtPoint, "REFLECTION_AT_POINT",
-     tGlyph::ReflectionAtPoint, u"Spiegelung am Punkt"},
-    {1, "ButtonConstructionReflectionAboutLine", B::ConstructionReflectionAboutLine, "REFLECTION_ABOUT_LINE",
+    {0, "ButtonConstructionPoint", B::ConstructionPoint, tGlyph::Point, u"Punkt auf Objekt"},
+    {0, "ButtonConstructionApex", B::ConstructionApex, tGlyph::Apex, u"Spitze des Vektors"},
+    {0, "ButtonConstructionCenter", B::ConstructionCenter, tGlyph::Center, u"Mittelpunkt"},
+    {0, "ButtonConstructionVector", B::ConstructionVector, tGlyph::Vector, u"Vektor"},
+    {0, "ButtonConstructionLine", B::ConstructionLine, tGlyph::Line, u"Gerade"},
+    {0, "ButtonConstructionPerpendicularLine", B::ConstructionPerpendicularLine, tGlyph::PerpendicularLine,
+     u"Lotgerade"},
+    {0, "ButtonConstructionSegment", B::ConstructionSegment, tGlyph::Segment, u"Strecke"},
+    {0, "ButtonConstructionPlane", B::ConstructionPlane, tGlyph::Plane, u"Ebene"},
+    {0, "ButtonConstructionPerpendicularPlane", B::ConstructionPerpendicularPlane, tGlyph::PerpendicularPlane,
+     u"Lotebene"},
+    {0, "ButtonConstructionTriangle", B::ConstructionTriangle, tGlyph::Triangle, u"Dreieck"},
+    {0, "ButtonConstructionQuadrangle", B::ConstructionQuadrangle, tGlyph::Quadrangle, u"Viereck"},
+    {0, "ButtonConstructionCircle", B::ConstructionCircle, tGlyph::Circle, u"Kreis"},
+    {0, "ButtonConstructionSphere", B::ConstructionSphere, tGlyph::Sphere, u"Kugel"},
+    {0, "ButtonConstructionCylinder", B::ConstructionCylinder, tGlyph::Cylinder, u"Zylinder"},
+    {1, "ButtonConstructionReflectionAtPoint", B::ConstructionReflectionAtPoint, tGlyph::ReflectionAtPoint,
+     u"Spiegelung am Punkt"},
+    {1, "ButtonConstructionReflectionAboutLine", B::ConstructionReflectionAboutLine,
      tGlyph::ReflectionAboutLine, u"Spiegelung an Gerade"},
     {1, "ButtonConstructionReflectionAboutPlane", B::ConstructionReflectionAboutPlane,
-     "REFLECTION_ABOUT_PLANE", tGlyph::ReflectionAboutPlane, u"Spiegelung an Ebene"},
-    {1, "ButtonConstructionParallel", B::ConstructionParallel, "PARALLEL", tGlyph::Parallel, u"Parallele"},
-    {1, "ButtonConstructionTranslation", B::ConstructionTranslation, "TRANSLATION", tGlyph::Translation,
-     u"Verschiebung"},
-    {2, "ButtonCalculationDistance", B::CalculationDistance, "DISTANCE", tGlyph::Distance,
-     u"Abstand / Länge"},
-    {2, "ButtonCalculationAngle", B::CalculationAngle, "ANGLE", tGlyph::Angle, u"Winkel"},
-    {3, "ButtonConstructionNormVector", B::ConstructionNormVector, "NORM_VECTOR", tGlyph::NormVector,
-     u"Einheitsvektor"},
-    {3, "ButtonConstructionScaleVector", B::ConstructionScaleVector, "SCALE_VECTOR", tGlyph::ScaleVector,
-     u"Vielfaches"},
-    {3, "ButtonConstructionVectorAddition", B::ConstructionVectorAddition, "VECTORADDITION",
-     tGlyph::VectorAddition, u"Vektoraddition"},
-    {3, "ButtonCalculationDotProduct", B::CalculationDotProduct, "DOTPRODUCT", tGlyph::DotProduct,
-     u"Skalarprodukt"},
-    {3, "ButtonConstructionCrossProduct", B::ConstructionCrossProduct, "CROSSPRODUCT", tGlyph::CrossProduct,
-     u"Kreuzprodukt"},
-    {3, "ButtonConstructionIntersection", B::ConstructionIntersection, "INTERSECTION", tGlyph::Intersection,
-     u"Schnitt"},
+     tGlyph::ReflectionAboutPlane, u"Spiegelung an Ebene"},
+    {1, "ButtonConstructionParallel", B::ConstructionParallel, tGlyph::Parallel, u"Parallele"},
+    {1, "ButtonConstructionTranslation", B::ConstructionTranslation, tGlyph::Translation, u"Verschiebung"},
+    {2, "ButtonCalculationDistance", B::CalculationDistance, tGlyph::Distance, u"Abstand / Länge"},
+    {2, "ButtonCalculationAngle", B::CalculationAngle, tGlyph::Angle, u"Winkel"},
+    {3, "ButtonConstructionNormVector", B::ConstructionNormVector, tGlyph::NormVector, u"Einheitsvektor"},
+    {3, "ButtonConstructionScaleVector", B::ConstructionScaleVector, tGlyph::ScaleVector, u"Vielfaches"},
+    {3, "ButtonConstructionVectorAddition", B::ConstructionVectorAddition, tGlyph::VectorAddition,
+     u"Vektoraddition"},
+    {3, "ButtonCalculationDotProduct", B::CalculationDotProduct, tGlyph::DotProduct, u"Skalarprodukt"},
+    {3, "ButtonConstructionCrossProduct", B::ConstructionCrossProduct, tGlyph::CrossProduct, u"Kreuzprodukt"},
+    {3, "ButtonConstructionIntersection", B::ConstructionIntersection, tGlyph::Intersection, u"Schnitt"},
 };
 
 const char* const kGroupPanels[4] = {"PanelConstruct", "PanelMap", "PanelMeasure", "PanelCalculate"};
@@ -112,14 +104,14 @@ void TFormKelvarion3D::BuildConstructionPanel(QWidget* Parent) {
             new tPanelButton(row.Glyph, QString::fromUtf16(row.Caption), PanelConstructionGroup[row.Group]);
         button->setObjectName(QString::fromLatin1(row.Name));
         groupColumns[row.Group]->addWidget(button);
-        ConstructionButtons.push_back({button, row.Bit, row.Type, row.Group});
-        const std::string type = row.Type;
+        const tConstructionType type = ConstructionTypeOf(row.Bit);
+        ConstructionButtons.push_back({button, row.Bit, type, row.Group});
         connect(button, &QAbstractButton::clicked, this, [this, type] { ConstructionButtonClick(type); });
     }
     PanelConstructContainer->setVisible(false);
 }
 
-void TFormKelvarion3D::ConstructionButtonClick(const std::string& ConstructionType) {
+void TFormKelvarion3D::ConstructionButtonClick(tConstructionType ConstructionType) {
     if (!Created) return;
     ClosePopupDialogEditFloat();
     App.Constructions().CreateConstruction(ConstructionType);

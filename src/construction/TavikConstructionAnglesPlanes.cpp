@@ -3,6 +3,7 @@
 // normals, whose arms are turned a quarter turn about the intersection line into their planes.
 #include "TavikConstructionAnglesSteps.h"
 #include "TavikConstructionFamilies.h"
+#include "TavikConstructionSystems.h"
 #include "TavikConstructionTolerances.h"
 #include "TavikMath.h"
 
@@ -88,7 +89,7 @@ void UpdateCalculation_AnglePlanePlane(const tConstructionCall& call) {
     const tMeasuredPlanePointNormal second = ReadMeasuredPlanePointNormal(call, 2);
     const tMeasuredPlaneCoordinates p = ReadMeasuredPlaneCoordinates(call, 1);
     const tMeasuredPlaneCoordinates q = ReadMeasuredPlaneCoordinates(call, 2);
-    const tGaussMatrix matrix = MakeGaussMatrix2x4(p.n.x, p.n.y, p.n.z, p.k, q.n.x, q.n.y, q.n.z, q.k);
+    const tGaussMatrix matrix = CoordinatePlanesSystem(p.n, p.k, p.Sizes, q.n, q.k, q.Sizes);
     const tGaussSolution solution = SolveGauss2x4(TriangulateGaussMatrix(matrix, 2, 4));
 
     tVector3f vertex = first.A0, L = first.n;

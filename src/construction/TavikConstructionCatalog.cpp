@@ -66,9 +66,18 @@ bool tConstructionInput::Fits(std::string_view category, std::string_view shortC
         return shortCategory == Category;
     case tInputMatch::Number:
         return category == "VARIABLE" || category == "DISTANCE";
-    case tInputMatch::AnyObject:
-        return true;
+    case tInputMatch::Figure:
+        return IsFigureShortCategory(shortCategory);
     }
+    return false;
+}
+
+bool IsFigureShortCategory(std::string_view shortCategory) {
+    static constexpr std::array<std::string_view, 13> kFigures{
+        "POINT", "VECTOR",     "LINE",     "SEGMENT",    "PLANE",  "SPHERE", "CYLINDER",
+        "CONE",  "DOUBLECONE", "TRIANGLE", "QUADRANGLE", "CIRCLE", "CUBOID"};
+    for (const std::string_view figure : kFigures)
+        if (shortCategory == figure) return true;
     return false;
 }
 
@@ -78,6 +87,22 @@ int tConstructionCatalogEntry::InputCount() const {
            Inputs[static_cast<std::size_t>(count)].Match != tInputMatch::None)
         ++count;
     return count;
+}
+
+std::span<const tResultSlot> tConstructionCatalogEntry::ResultSlots() const {
+    std::size_t count = 0;
+    while (count < Slots.size() && Slots[count].Slot != 0) ++count;
+    return {Slots.data(), count};
+}
+
+std::span<const tResultSlot> ConstructionResultSlots(std::string_view description) {
+    const tConstructionCatalogEntry* entry = FindConstructionEntry(description);
+    return entry == nullptr ? std::span<const tResultSlot>{} : entry->ResultSlots();
+}
+
+bool IsEditableConstruction(std::string_view description) {
+    const tConstructionCatalogEntry* entry = FindConstructionEntry(description);
+    return entry != nullptr && entry->Editable;
 }
 
 std::string_view tConstructionCatalogEntry::ResultShortCategory() const {

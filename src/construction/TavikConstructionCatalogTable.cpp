@@ -18,34 +18,81 @@ constexpr tConstructionInput Short(std::string_view shortCategory) {
 constexpr tConstructionInput Number() {
     return {tInputMatch::Number, {}};
 }
-constexpr tConstructionInput Any() {
-    return {tInputMatch::AnyObject, {}};
+constexpr tConstructionInput Figure() {
+    return {tInputMatch::Figure, {}};
 }
 
 template <typename... Entries> constexpr uint8_t Empty(Entries... entries) {
     return static_cast<uint8_t>((0u | ... | (1u << (entries - 1))));
 }
 
+constexpr bool kEditable = true;
+constexpr bool kNotOffered = false;
+
+constexpr tValueBounds kFree{kDefaultBoundMin, kDefaultBoundMax};
+constexpr tValueBounds kUnit{0, 1};
+constexpr tValueBounds kFullTurn{0, 360};
+constexpr tValueBounds kHalfTurn{0, 180};
+constexpr tValueBounds kNonNegative{0, kDefaultBoundMax};
+
+// A copy of one of the carrier's vectors.
+constexpr tResultSlot Copy(int slot, std::string_view meaning) {
+    return {slot, false, false, kFree, 0, meaning};
+}
+// A scalar copied from the carrier (the sphere's radius).
+constexpr tResultSlot CopyScalar(int slot, std::string_view meaning) {
+    return {slot, true, false, kFree, 0, meaning};
+}
+// A parameter the user may change, with its bounds and the value a new point starts with.
+constexpr tResultSlot Param(int slot, std::string_view meaning, tValueBounds bounds = kFree,
+                            Single initial = 0) {
+    return {slot, true, true, bounds, initial, meaning};
+}
+template <typename... S> constexpr std::array<tResultSlot, kMaxResultSlots> Slots(S... slots) {
+    return {slots...};
+}
+
+// The further slots of the points placed on objects.
+constexpr auto kOnLinePV =
+    Slots(Copy(2, "line point p"), Param(3, "parameter lambda"), Copy(4, "direction v"));
+constexpr auto kOnLinePP = Slots(Copy(2, "point A"), Param(3, "parameter lambda"), Copy(4, "point B"));
+constexpr auto kOnSegmentPV =
+    Slots(Copy(2, "start p"), Param(3, "parameter lambda", kUnit), Copy(4, "vector v"));
+constexpr auto kOnSegmentPP =
+    Slots(Copy(2, "start A"), Param(3, "parameter lambda", kUnit), Copy(4, "end B"));
+constexpr auto kOnPlanePVV = Slots(Copy(2, "point p"), Param(3, "parameter lambda"), Copy(4, "span vector u"),
+                                   Param(5, "parameter mu"), Copy(6, "span vector w"));
+constexpr auto kOnPlanePPP = Slots(Copy(2, "point A"), Param(3, "parameter lambda"), Copy(4, "point B"),
+                                   Param(5, "parameter mu"), Copy(6, "point C"));
+constexpr auto kOnSphere =
+    Slots(Param(2, "azimuth angle", kFullTurn, 0), Param(3, "polar angle", kHalfTurn, 90),
+          Copy(4, "sphere centre m"), CopyScalar(5, "radius r"));
+constexpr auto kOnCylinder =
+    Slots(Param(2, "angle about the axis", kFullTurn), Param(3, "height along the axis"));
+constexpr auto kOnCircle = Slots(Param(2, "angle about the centre", kFullTurn));
+constexpr auto kOnCone = Slots(Param(2, "angle about the axis", kFullTurn), Param(3, "height", kNonNegative));
+constexpr auto kOnDoubleCone = Slots(Param(2, "angle about the axis", kFullTurn), Param(3, "height"));
+
 // Rows are in dispatch order; within one creation type their order is the order in which creation tests
 // them. Inputs list entries 1, 2, … of the involved names as the category sort arranges them.
 // clang-format off
 constexpr std::array<tConstructionCatalogEntry, kConstructionKindCount> kCatalog{{
     // UpdateConstruction_PointOnObject
-    {K::PointByLinePointVector, "CONSTRUCTION:POINT_BY_LINE_(POINT_VECTOR)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("LINE:POINT_VECTOR")}, Empty()},
-    {K::PointByLinePointPoint, "CONSTRUCTION:POINT_BY_LINE_(POINT_POINT)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("LINE:POINT_POINT")}, Empty()},
-    {K::PointBySegmentPointVector, "CONSTRUCTION:POINT_BY_SEGMENT_(POINT_VECTOR)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("SEGMENT:POINT_VECTOR")}, Empty()},
-    {K::PointBySegmentPointPoint, "CONSTRUCTION:POINT_BY_SEGMENT_(POINT_POINT)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("SEGMENT:POINT_POINT")}, Empty()},
-    {K::PointByPlanePointVectorVector, "CONSTRUCTION:POINT_BY_PLANE_(POINT_VECTOR_VECTOR)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("PLANE:POINT_VECTOR_VECTOR")}, Empty()},
-    {K::PointByPlanePointPointPoint, "CONSTRUCTION:POINT_BY_PLANE_(POINT_POINT_POINT)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("PLANE:POINT_POINT_POINT")}, Empty()},
+    {K::PointByLinePointVector, "CONSTRUCTION:POINT_BY_LINE_(POINT_VECTOR)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("LINE:POINT_VECTOR")}, Empty(), kEditable, kOnLinePV},
+    {K::PointByLinePointPoint, "CONSTRUCTION:POINT_BY_LINE_(POINT_POINT)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("LINE:POINT_POINT")}, Empty(), kEditable, kOnLinePP},
+    {K::PointBySegmentPointVector, "CONSTRUCTION:POINT_BY_SEGMENT_(POINT_VECTOR)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("SEGMENT:POINT_VECTOR")}, Empty(), kEditable, kOnSegmentPV},
+    {K::PointBySegmentPointPoint, "CONSTRUCTION:POINT_BY_SEGMENT_(POINT_POINT)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("SEGMENT:POINT_POINT")}, Empty(), kEditable, kOnSegmentPP},
+    {K::PointByPlanePointVectorVector, "CONSTRUCTION:POINT_BY_PLANE_(POINT_VECTOR_VECTOR)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("PLANE:POINT_VECTOR_VECTOR")}, Empty(), kEditable, kOnPlanePVV},
+    {K::PointByPlanePointPointPoint, "CONSTRUCTION:POINT_BY_PLANE_(POINT_POINT_POINT)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("PLANE:POINT_POINT_POINT")}, Empty(), kEditable, kOnPlanePPP},
     {K::PointByPlanePointVector, "CONSTRUCTION:POINT_BY_PLANE_(POINT_VECTOR)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("PLANE:POINT_VECTOR")}, Empty()},
     {K::PointByPlaneCoordinates, "CONSTRUCTION:POINT_BY_PLANE_(COORDINATES)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("PLANE:COORDINATES")}, Empty()},
-    {K::PointBySpherePointRadius, "CONSTRUCTION:POINT_BY_SPHERE_(POINT_RADIUS)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("SPHERE:POINT_RADIUS")}, Empty()},
-    {K::PointBySpherePointVector, "CONSTRUCTION:POINT_BY_SPHERE_(POINT_VECTOR)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("SPHERE:POINT_VECTOR")}, Empty()},
-    {K::PointBySpherePointPoint, "CONSTRUCTION:POINT_BY_SPHERE_(POINT_POINT)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("SPHERE:POINT_POINT")}, Empty()},
-    {K::PointByCylinder, "CONSTRUCTION:POINT_BY_CYLINDER", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("CYLINDER:POINT_VECTOR_RADIUS")}, Empty()},
-    {K::PointByCircle, "CONSTRUCTION:POINT_BY_CIRCLE", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("CIRCLE:POINT_VECTOR_RADIUS")}, Empty()},
-    {K::PointByCone, "CONSTRUCTION:POINT_BY_CONE", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("CONE:POINT_VECTOR_ANGLE")}, Empty()},
-    {K::PointByDoubleCone, "CONSTRUCTION:POINT_BY_DOUBLECONE", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("DOUBLECONE:POINT_VECTOR_ANGLE")}, Empty()},
+    {K::PointBySpherePointRadius, "CONSTRUCTION:POINT_BY_SPHERE_(POINT_RADIUS)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("SPHERE:POINT_RADIUS")}, Empty(), kEditable, kOnSphere},
+    {K::PointBySpherePointVector, "CONSTRUCTION:POINT_BY_SPHERE_(POINT_VECTOR)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("SPHERE:POINT_VECTOR")}, Empty(), kEditable, kOnSphere},
+    {K::PointBySpherePointPoint, "CONSTRUCTION:POINT_BY_SPHERE_(POINT_POINT)", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("SPHERE:POINT_POINT")}, Empty(), kEditable, kOnSphere},
+    {K::PointByCylinder, "CONSTRUCTION:POINT_BY_CYLINDER", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("CYLINDER:POINT_VECTOR_RADIUS")}, Empty(), kEditable, kOnCylinder},
+    {K::PointByCircle, "CONSTRUCTION:POINT_BY_CIRCLE", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("CIRCLE:POINT_VECTOR_RADIUS")}, Empty(), kEditable, kOnCircle},
+    {K::PointByCone, "CONSTRUCTION:POINT_BY_CONE", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("CONE:POINT_VECTOR_ANGLE")}, Empty(), kEditable, kOnCone, kNotOffered},
+    {K::PointByDoubleCone, "CONSTRUCTION:POINT_BY_DOUBLECONE", T::Point, UpdateConstruction_PointOnObject, "POINT", {Is("DOUBLECONE:POINT_VECTOR_ANGLE")}, Empty(), kEditable, kOnDoubleCone},
     {K::VectorByPointPoint, "CONSTRUCTION:VECTOR_BY_POINT_&_POINT", T::Vector, UpdateConstruction_VectorByPoints, "VECTOR", {Is("POINT"), Is("POINT")}, Empty()},
     // UpdateConstruction_Line
     {K::LineByPointPoint, "CONSTRUCTION:LINE_BY_POINT_&_POINT", T::Line, UpdateConstruction_Line, "LINE:POINT_POINT", {Is("POINT"), Is("POINT")}, Empty()},
@@ -90,7 +137,8 @@ constexpr std::array<tConstructionCatalogEntry, kConstructionKindCount> kCatalog
     // UpdateConstruction_Circle
     {K::CircleByPointVectorVariable, "CONSTRUCTION:CIRCLE_BY_POINT_&_VECTOR_&_VARIABLE", T::Circle, UpdateConstruction_Circle, "CIRCLE:POINT_VECTOR_RADIUS", {Is("POINT"), Is("VECTOR"), Is("VARIABLE")}, Empty()},
     {K::CircleByPointVectorDistance, "CONSTRUCTION:CIRCLE_BY_POINT_&_VECTOR_&_DISTANCE", T::Circle, UpdateConstruction_Circle, "CIRCLE:POINT_VECTOR_RADIUS", {Is("POINT"), Is("VECTOR"), Is("DISTANCE")}, Empty()},
-    {K::Text, "CONSTRUCTION:TEXT", T::Text, UpdateConstruction_Text, "TEXT:2D", {Any()}, Empty()},
+    // Created for any one object; offered for the figures (not for texts or numbers).
+    {K::Text, "CONSTRUCTION:TEXT", T::Text, UpdateConstruction_Text, "TEXT:2D", {Figure()}, Empty()},
     // UpdateConstruction_Center
     {K::CenterOfSegmentPointPoint, "CONSTRUCTION:CENTER_OF_SEGMENT_(POINT_POINT)", T::Center, UpdateConstruction_Center, "POINT", {Is("SEGMENT:POINT_POINT")}, Empty()},
     {K::CenterOfSegmentPointVector, "CONSTRUCTION:CENTER_OF_SEGMENT_(POINT_VECTOR)", T::Center, UpdateConstruction_Center, "POINT", {Is("SEGMENT:POINT_VECTOR")}, Empty()},
@@ -150,8 +198,8 @@ constexpr std::array<tConstructionCatalogEntry, kConstructionKindCount> kCatalog
     {K::TranslationDoubleConePointVectorAngleByVector, "CONSTRUCTION:TRANSLATION_DOUBLECONE_(POINT_VECTOR_ANGLE)_BY_VECTOR", T::Translation, UpdateConstruction_Translation, "DOUBLECONE:POINT_VECTOR_ANGLE", {Is("VECTOR"), Is("DOUBLECONE:POINT_VECTOR_ANGLE")}, Empty()},
     {K::TranslationCuboidPointVectorDimensionByVector, "CONSTRUCTION:TRANSLATION_CUBOID_(POINT_VECTOR_DIMENSION)_BY_VECTOR", T::Translation, UpdateConstruction_Translation, "CUBOID:POINT_VECTOR_DIMENSION", {Is("VECTOR"), Is("CUBOID:POINT_VECTOR_DIMENSION")}, Empty()},
     {K::TranslationCuboidPointPointByVector, "CONSTRUCTION:TRANSLATION_CUBOID_(POINT_POINT)_BY_VECTOR", T::Translation, UpdateConstruction_Translation, "CUBOID:POINT_POINT", {Is("VECTOR"), Is("CUBOID:POINT_POINT")}, Empty()},
-    {K::TranslationText2DByVector, "CONSTRUCTION:TRANSLATION_TEXT2D_BY_VECTOR", T::Translation, UpdateConstruction_Translation, "TEXT:2D", {Is("VECTOR"), Is("TEXT:2D")}, Empty()},
-    {K::TranslationText3DByVector, "CONSTRUCTION:TRANSLATION_TEXT3D_BY_VECTOR", T::Translation, UpdateConstruction_Translation, "TEXT:3D", {Is("VECTOR"), Is("TEXT:3D")}, Empty()},
+    {K::TranslationText2DByVector, "CONSTRUCTION:TRANSLATION_TEXT2D_BY_VECTOR", T::Translation, UpdateConstruction_Translation, "TEXT:2D", {Is("VECTOR"), Is("TEXT:2D")}, Empty(), false, {}, kNotOffered},
+    {K::TranslationText3DByVector, "CONSTRUCTION:TRANSLATION_TEXT3D_BY_VECTOR", T::Translation, UpdateConstruction_Translation, "TEXT:3D", {Is("VECTOR"), Is("TEXT:3D")}, Empty(), false, {}, kNotOffered},
     {K::TranslationTrianglePointPointPointByVector, "CONSTRUCTION:TRANSLATION_TRIANGLE_(POINT_POINT_POINT)_BY_VECTOR", T::Translation, UpdateConstruction_Translation, "TRIANGLE:POINT_POINT_POINT", {Is("VECTOR"), Is("TRIANGLE:POINT_POINT_POINT")}, Empty()},
     {K::TranslationTrianglePointVectorVectorByVector, "CONSTRUCTION:TRANSLATION_TRIANGLE_(POINT_VECTOR_VECTOR)_BY_VECTOR", T::Translation, UpdateConstruction_Translation, "TRIANGLE:POINT_VECTOR_VECTOR", {Is("VECTOR"), Is("TRIANGLE:POINT_VECTOR_VECTOR")}, Empty()},
     {K::TranslationQuadranglePointPointPointPointByVector, "CONSTRUCTION:TRANSLATION_QUADRANGLE_(POINT_POINT_POINT_POINT)_BY_VECTOR", T::Translation, UpdateConstruction_Translation, "QUADRANGLE:POINT_POINT_POINT_POINT", {Is("VECTOR"), Is("QUADRANGLE:POINT_POINT_POINT_POINT")}, Empty()},
@@ -242,8 +290,8 @@ constexpr std::array<tConstructionCatalogEntry, kConstructionKindCount> kCatalog
     {K::IntersectionByLineCylinder1, "CONSTRUCTION:INTERSECTION_BY_LINE_CYLINDER_1", T::Intersection, UpdateConstruction_IntersectionLineCylinder, "POINT", {Short("LINE"), Short("CYLINDER")}, Empty()},
     {K::IntersectionByLineCylinder2, "CONSTRUCTION:INTERSECTION_BY_LINE_CYLINDER_2", T::Intersection, UpdateConstruction_IntersectionLineCylinder, "POINT", {Short("LINE"), Short("CYLINDER")}, Empty()},
     // UpdateConstruction_IntersectionLineCone
-    {K::IntersectionByLineCone1, "CONSTRUCTION:INTERSECTION_BY_LINE_CONE_1", T::Intersection, UpdateConstruction_IntersectionLineCone, "POINT", {Short("LINE"), Short("CONE")}, Empty()},
-    {K::IntersectionByLineCone2, "CONSTRUCTION:INTERSECTION_BY_LINE_CONE_2", T::Intersection, UpdateConstruction_IntersectionLineCone, "POINT", {Short("LINE"), Short("CONE")}, Empty()},
+    {K::IntersectionByLineCone1, "CONSTRUCTION:INTERSECTION_BY_LINE_CONE_1", T::Intersection, UpdateConstruction_IntersectionLineCone, "POINT", {Short("LINE"), Short("CONE")}, Empty(), false, {}, kNotOffered},
+    {K::IntersectionByLineCone2, "CONSTRUCTION:INTERSECTION_BY_LINE_CONE_2", T::Intersection, UpdateConstruction_IntersectionLineCone, "POINT", {Short("LINE"), Short("CONE")}, Empty(), false, {}, kNotOffered},
     {K::IntersectionBySegmentSegment, "CONSTRUCTION:INTERSECTION_BY_SEGMENT_SEGMENT", T::Intersection, UpdateConstruction_IntersectionSegmentSegment, "POINT", {Short("SEGMENT"), Short("SEGMENT")}, Empty()},
     {K::IntersectionBySegmentPlane, "CONSTRUCTION:INTERSECTION_BY_SEGMENT_PLANE", T::Intersection, UpdateConstruction_IntersectionSegmentPlane, "POINT", {Short("SEGMENT"), Short("PLANE")}, Empty()},
     // UpdateConstruction_IntersectionSegmentSphere
@@ -253,8 +301,8 @@ constexpr std::array<tConstructionCatalogEntry, kConstructionKindCount> kCatalog
     {K::IntersectionBySegmentCylinder1, "CONSTRUCTION:INTERSECTION_BY_SEGMENT_CYLINDER_1", T::Intersection, UpdateConstruction_IntersectionSegmentCylinder, "POINT", {Short("SEGMENT"), Short("CYLINDER")}, Empty()},
     {K::IntersectionBySegmentCylinder2, "CONSTRUCTION:INTERSECTION_BY_SEGMENT_CYLINDER_2", T::Intersection, UpdateConstruction_IntersectionSegmentCylinder, "POINT", {Short("SEGMENT"), Short("CYLINDER")}, Empty()},
     // UpdateConstruction_IntersectionSegmentCone
-    {K::IntersectionBySegmentCone1, "CONSTRUCTION:INTERSECTION_BY_SEGMENT_CONE_1", T::Intersection, UpdateConstruction_IntersectionSegmentCone, "POINT", {Short("SEGMENT"), Short("CONE")}, Empty()},
-    {K::IntersectionBySegmentCone2, "CONSTRUCTION:INTERSECTION_BY_SEGMENT_CONE_2", T::Intersection, UpdateConstruction_IntersectionSegmentCone, "POINT", {Short("SEGMENT"), Short("CONE")}, Empty()},
+    {K::IntersectionBySegmentCone1, "CONSTRUCTION:INTERSECTION_BY_SEGMENT_CONE_1", T::Intersection, UpdateConstruction_IntersectionSegmentCone, "POINT", {Short("SEGMENT"), Short("CONE")}, Empty(), false, {}, kNotOffered},
+    {K::IntersectionBySegmentCone2, "CONSTRUCTION:INTERSECTION_BY_SEGMENT_CONE_2", T::Intersection, UpdateConstruction_IntersectionSegmentCone, "POINT", {Short("SEGMENT"), Short("CONE")}, Empty(), false, {}, kNotOffered},
     {K::IntersectionByPlanePlane, "CONSTRUCTION:INTERSECTION_BY_PLANE_PLANE", T::Intersection, UpdateConstruction_IntersectionPlanePlane, "LINE:POINT_VECTOR", {Short("PLANE"), Short("PLANE")}, Empty()},
     {K::IntersectionByPlaneSphere, "CONSTRUCTION:INTERSECTION_BY_PLANE_SPHERE", T::Intersection, UpdateConstruction_IntersectionPlaneSphere, "CIRCLE:POINT_VECTOR_RADIUS", {Short("PLANE"), Short("SPHERE")}, Empty()},
     {K::IntersectionBySphereSphere, "CONSTRUCTION:INTERSECTION_BY_SPHERE_SPHERE", T::Intersection, UpdateConstruction_IntersectionSphereSphere, "CIRCLE:POINT_VECTOR_RADIUS", {Short("SPHERE"), Short("SPHERE")}, Empty()},

@@ -31,7 +31,7 @@ tMeasuredLine ReadMeasuredLine(const tConstructionCall& call, int k) {
         return {Widen(call.Input(k, 1)), Widen(call.Input(k, 2))};
     if (category == "LINE:POINT_POINT" || category == "SEGMENT:POINT_POINT") {
         const tVector3d a = Widen(call.Input(k, 1));
-        return {a, Widen(call.Input(k, 2)) - a};
+        return {a, Widen(call.Input(k, 2)) - a, true};
     }
     return {};
 }
@@ -62,7 +62,7 @@ tMeasuredPlaneCoordinates ReadMeasuredPlaneCoordinates(const tConstructionCall& 
         c = s3;
         d = s4;
     }
-    return {{a.x, b.x, c.x}, d.x};
+    return {{a.x, b.x, c.x}, d.x, PlaneCoordinateSizesOf(category, s1, s2, s3, s4)};
 }
 
 tMeasuredPlanePointNormal ReadMeasuredPlanePointNormal(const tConstructionCall& call, int k) {

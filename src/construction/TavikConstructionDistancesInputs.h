@@ -4,17 +4,20 @@
 #pragma once
 
 #include "TavikConstructionGeometry.h"
+#include "TavikConstructionParallelism.h"
 #include "TavikConstructionRoutine.h"
 
 // A line, a segment (the part 0 ≤ t ≤ 1 of P + t·d) or a cylinder axis.
 struct tMeasuredLine {
     tVector3d P, d;
+    bool ThroughTwoPoints = false; // d = B − A of two stored points, not a stored vector
 };
 
-// n·x = k.
+// n·x = k, with the sizes of the numbers it was formed from.
 struct tMeasuredPlaneCoordinates {
     tVector3f n;
     Single k = 0;
+    tPlaneCoordinateSizes Sizes;
 };
 
 // The plane through A0 with normal n.

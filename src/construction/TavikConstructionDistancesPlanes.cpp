@@ -2,6 +2,7 @@
 // end, and two parallel planes from a point of the first one next to the foot of the origin.
 #include "TavikConstructionDistancesSteps.h"
 #include "TavikConstructionFamilies.h"
+#include "TavikConstructionParallelism.h"
 #include "TavikMath.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ namespace {
 // Only a line parallel to the plane keeps a distance from it; every other line pierces it.
 void DistanceParallelLineToPlane(const tConstructionCall& call, const tMeasuredLine& line,
                                  const tMeasuredPlaneCoordinates& plane) {
-    if (IsZeroValue(Dot(line.d, Widen(plane.n))))
+    if (LineRunsAlongPlane(Widen(plane.n), plane.Sizes.Normal, line.P, line.d, line.ThroughTwoPoints))
         WriteDistance(call, line.P, DistancePlaneFoot(line.P, plane));
     else
         WriteNoConnection(call);
@@ -36,12 +37,11 @@ void UpdateCalculation_DistanceSegmentPlane(const tConstructionCall& call) {
     const tVector3d& e = segment.d;
     const double offset = double(plane.k) - Dot(n, S);
 
-    if (IsZeroValue(Dot(e, n))) {
-        const double t = offset / Dot(n, n);
-        if (IsZeroValue(t))
+    if (LineRunsAlongPlane(n, plane.Sizes.Normal, S, e, segment.ThroughTwoPoints)) {
+        if (PointLiesOnPlane(S, n, plane.k, plane.Sizes))
             WriteNoConnection(call); // the segment lies in the plane
         else
-            WriteDistance(call, S, S + n * t);
+            WriteDistance(call, S, S + n * (offset / Dot(n, n)));
         return;
     }
     // Where the segment's line meets the plane; a NaN passes both tests and ends at S + e.
@@ -61,7 +61,7 @@ void UpdateCalculation_DistanceSegmentPlane(const tConstructionCall& call) {
 void UpdateCalculation_DistancePlanePlane(const tConstructionCall& call) {
     const tMeasuredPlaneCoordinates first = ReadMeasuredPlaneCoordinates(call, 1);
     const tMeasuredPlaneCoordinates second = ReadMeasuredPlaneCoordinates(call, 2);
-    if (!IsZeroVector(CrossProduct(first.n, second.n))) {
+    if (!NormalsAreParallel(Widen(first.n), first.Sizes.Normal, Widen(second.n), second.Sizes.Normal)) {
         WriteNoConnection(call); // the planes cross
         return;
     }

@@ -1,6 +1,8 @@
 // Feet of perpendiculars, the line–line systems and the writing of a distance's three slots.
 #include "TavikConstructionDistancesSteps.h"
 
+#include "TavikConstructionSystems.h"
+
 namespace {
 
 Single ToSingle(double v) {
@@ -47,17 +49,13 @@ void WriteZeroDistance(const tConstructionCall& call) {
 
 tLinePairSolution SolveLinePair(const tConstructionCall& call, const tMeasuredLine& first,
                                 const tMeasuredLine& second) {
-    const tVector3f d1 = Narrow(first.d), d2 = Narrow(second.d), w = Narrow(second.P - first.P);
-    const tGaussMatrix matrix = MakeGaussMatrix3x3(d1.x, -d2.x, w.x, d1.y, -d2.y, w.y, d1.z, -d2.z, w.z);
+    const tGaussMatrix matrix = LineLineSystem(first.P, first.d, second.P, second.d);
     const tGaussSolution solution = SolveGauss3x3(TriangulateGaussMatrix(matrix, 3, 3), call.BugReport());
     return {solution.SolutionType, solution.SolutionConstants.r, solution.SolutionConstants.g};
 }
 
 tLinePairSolution SolveCommonPerpendicular(const tMeasuredLine& first, const tMeasuredLine& second) {
-    const tVector3f d1 = Narrow(first.d), d2 = Narrow(second.d), w = Narrow(second.P - first.P);
-    const tVector3f normal = Narrow(Cross(first.d, second.d));
-    const tGaussMatrix matrix = MakeGaussMatrix3x4(d1.x, -d2.x, normal.x, w.x, d1.y, -d2.y, normal.y, w.y,
-                                                   d1.z, -d2.z, normal.z, w.z);
+    const tGaussMatrix matrix = CommonPerpendicularSystem(first.P, first.d, second.P, second.d);
     const tGaussSolution solution = SolveGauss3x4(TriangulateGaussMatrix(matrix, 3, 4));
     return {solution.SolutionType, solution.SolutionConstants.r, solution.SolutionConstants.g};
 }

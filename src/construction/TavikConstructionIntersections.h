@@ -12,6 +12,7 @@
 struct tLineForm {
     tVector3d P, d;
     bool Recognised = false;
+    bool ThroughTwoPoints = false; // d = B − A of two stored points, not a stored vector
 };
 
 // Parametric: A + s·u + t·w. Normal form: n·x = k.

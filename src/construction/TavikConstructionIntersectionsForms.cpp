@@ -11,7 +11,7 @@ tLineForm LineFormOf(std::string_view category, const tVector3f& slot1, const tV
     if (category == "LINE:POINT_VECTOR" || category == "SEGMENT:POINT_VECTOR")
         return {Widen(slot1), Widen(slot2), true};
     if (category == "LINE:POINT_POINT" || category == "SEGMENT:POINT_POINT")
-        return {Widen(slot1), Widen(slot2) - Widen(slot1), true};
+        return {Widen(slot1), Widen(slot2) - Widen(slot1), true, true};
     return {};
 }
 

@@ -2,7 +2,7 @@
 // system classified by the solver.
 #include "TavikConstructionFamilies.h"
 #include "TavikConstructionIntersections.h"
-#include "TavikGauss.h"
+#include "TavikConstructionSystems.h"
 
 namespace {
 
@@ -13,11 +13,7 @@ struct tLineLineSolution {
 
 tLineLineSolution SolveLineLine(const tConstructionCall& call, const tLineForm& first,
                                 const tLineForm& second) {
-    const tVector3d rhs = second.P - first.P;
-    auto s = [](double v) { return static_cast<Single>(v); };
-    const tGaussMatrix matrix =
-        MakeGaussMatrix3x3(s(first.d.x), s(-second.d.x), s(rhs.x), s(first.d.y), s(-second.d.y), s(rhs.y),
-                           s(first.d.z), s(-second.d.z), s(rhs.z));
+    const tGaussMatrix matrix = LineLineSystem(first.P, first.d, second.P, second.d);
     const tGaussSolution solution = SolveGauss3x3(TriangulateGaussMatrix(matrix, 3, 3), call.BugReport());
     if (solution.SolutionType != SOLUTION_INTERSECTION_POINT) return {};
     return {true, solution.SolutionConstants.r, solution.SolutionConstants.g};

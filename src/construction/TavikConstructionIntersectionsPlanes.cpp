@@ -3,25 +3,19 @@
 // coordinate forms).
 #include "TavikConstructionFamilies.h"
 #include "TavikConstructionIntersections.h"
+#include "TavikConstructionParallelism.h"
+#include "TavikConstructionSystems.h"
 #include "TavikConversionProcedures.h"
-#include "TavikGauss.h"
 #include "TavikMath.h"
 
 #include <cmath>
 
 namespace {
 
-Single S(double v) {
-    return static_cast<Single>(v);
-}
-
 // λ of the common point of the line P + λ·d and the parametric plane A + s·u + t·w; false when the solver
 // classifies the pair as anything but one point.
 bool LineMeetsParametricPlane(const tLineForm& line, const tPlaneForm& plane, double& lambda) {
-    const tVector3d rhs = plane.A - line.P;
-    const tGaussMatrix matrix =
-        MakeGaussMatrix3x4(S(line.d.x), S(-plane.u.x), S(-plane.w.x), S(rhs.x), S(line.d.y), S(-plane.u.y),
-                           S(-plane.w.y), S(rhs.y), S(line.d.z), S(-plane.u.z), S(-plane.w.z), S(rhs.z));
+    const tGaussMatrix matrix = LinePlaneSystem(line.P, line.d, plane.A, plane.u, plane.w);
     const tGaussSolution solution = SolveGauss3x4(TriangulateGaussMatrix(matrix, 3, 4));
     if (solution.SolutionType != SOLUTION_INTERSECTION_POINT) return false;
     lambda = solution.SolutionConstants.r;
@@ -31,6 +25,7 @@ bool LineMeetsParametricPlane(const tLineForm& line, const tPlaneForm& plane, do
 // a, b, c, k of a·x + b·y + c·z = k, through the equation-form conversions; zeros for an unknown category.
 struct tCoordinates {
     Single a = 0, b = 0, c = 0, k = 0;
+    tPlaneCoordinateSizes Sizes;
 };
 
 tCoordinates CoordinatesOf(const tConstructionCall& call, int entry) {
@@ -49,7 +44,7 @@ tCoordinates CoordinatesOf(const tConstructionCall& call, int entry) {
         c = s3;
         d = call.Input(entry, 4);
     }
-    return {a.x, b.x, c.x, d.x};
+    return {a.x, b.x, c.x, d.x, PlaneCoordinateSizesOf(category, s1, s2, s3, call.Input(entry, 4))};
 }
 
 bool IsFinite(const tVector3f& v) {
@@ -85,10 +80,10 @@ void UpdateConstruction_IntersectionLinePlane(const tConstructionCall& call) {
             call.WriteNaN(1);
         return;
     }
-    // A line meets the plane unless n·d is exactly 0, however far away the point lies.
-    const double nd = Dot(plane.n, line.d);
-    if (nd != 0)
-        WritePointOnLine(call, line, (plane.k - Dot(plane.n, line.P)) / nd);
+    // A line meets the plane unless it runs parallel to it; n·d of a line typed parallel to the plane is
+    // a rounding residue, which would put the point some 1e8 units away.
+    if (!LineRunsAlongPlane(plane.n, 0, line.P, line.d, line.ThroughTwoPoints))
+        WritePointOnLine(call, line, (plane.k - Dot(plane.n, line.P)) / Dot(plane.n, line.d));
     else
         call.WriteNaN(1);
 }
@@ -104,9 +99,8 @@ void UpdateConstruction_IntersectionSegmentPlane(const tConstructionCall& call) 
     if (plane.Parametric) {
         meets = LineMeetsParametricPlane(segment, plane, lambda);
     } else {
-        const double nd = Dot(plane.n, segment.d);
-        meets = !IsZeroValue(nd);
-        if (meets) lambda = (plane.k - Dot(plane.n, segment.P)) / nd;
+        meets = !LineRunsAlongPlane(plane.n, 0, segment.P, segment.d, segment.ThroughTwoPoints);
+        if (meets) lambda = (plane.k - Dot(plane.n, segment.P)) / Dot(plane.n, segment.d);
     }
     if (meets && InUnitInterval(lambda))
         WritePointOnLine(call, segment, lambda);
@@ -121,11 +115,7 @@ void UpdateConstruction_IntersectionPlanePlane(const tConstructionCall& call) {
                                           first.Recognised && second.Recognised);
 
     if (first.Parametric && second.Parametric) {
-        const tVector3d rhs = second.A - first.A;
-        const tGaussMatrix matrix =
-            MakeGaussMatrix3x5(S(first.u.x), S(first.w.x), S(-second.u.x), S(-second.w.x), S(rhs.x),
-                               S(first.u.y), S(first.w.y), S(-second.u.y), S(-second.w.y), S(rhs.y),
-                               S(first.u.z), S(first.w.z), S(-second.u.z), S(-second.w.z), S(rhs.z));
+        const tGaussMatrix matrix = PlanePlaneSystem(first.A, first.u, first.w, second.A, second.u, second.w);
         const tGaussSolution solution = SolveGauss3x5(TriangulateGaussMatrix(matrix, 3, 5), call.BugReport());
         if (solution.SolutionType != SOLUTION_INTERSECTION_LINE) {
             WriteLine(call, NaNVector(), NaNVector());
@@ -140,7 +130,8 @@ void UpdateConstruction_IntersectionPlanePlane(const tConstructionCall& call) {
 
     const tCoordinates p1 = CoordinatesOf(call, 1);
     const tCoordinates p2 = CoordinatesOf(call, 2);
-    const tGaussMatrix matrix = MakeGaussMatrix2x4(p1.a, p1.b, p1.c, p1.k, p2.a, p2.b, p2.c, p2.k);
+    const tGaussMatrix matrix =
+        CoordinatePlanesSystem({p1.a, p1.b, p1.c}, p1.k, p1.Sizes, {p2.a, p2.b, p2.c}, p2.k, p2.Sizes);
     const tGaussSolution solution = SolveGauss2x4(TriangulateGaussMatrix(matrix, 2, 4));
     if (solution.SolutionType != SOLUTION_INTERSECTION_LINE) {
         WriteLine(call, NaNVector(), NaNVector());

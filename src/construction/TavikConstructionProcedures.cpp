@@ -3,17 +3,22 @@
 // recomputation by name, looked up through the store's index).
 #include "TavikConstructionProcedures.h"
 
-tConstructionProcedures::tConstructionProcedures(tObjectControls& objects, const tSelection& selection,
+#include "TavikConstructionOffers.h"
+
+tConstructionProcedures::tConstructionProcedures(tObjectControls& objects, tSelection& selection,
                                                  const tLanguage& language, tBugReport& bugReport,
                                                  tConstructionProceduresCallbacks callbacks)
     : Objects(objects), Selection(selection), Language(language), Context{objects, bugReport},
       Callbacks(std::move(callbacks)) {
     Objects.SetConstructionStepUpdater(
         [this](tObjectData& target, tConstructionStep& step) { UpdateStep(target, step); });
+    Selection.SetConstructionOffers(
+        [this](const tSelectionList& names) { return OfferedConstructions(Objects, names); });
 }
 
 tConstructionProcedures::~tConstructionProcedures() {
     Objects.SetConstructionStepUpdater({});
+    Selection.SetConstructionOffers({});
 }
 
 void tConstructionProcedures::SetCallbacks(tConstructionProceduresCallbacks callbacks) {

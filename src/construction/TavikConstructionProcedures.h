@@ -26,9 +26,10 @@ struct tConstructionProceduresCallbacks {
 
 class tConstructionProcedures {
   public:
-    // Connects itself to the store's update pass (SetConstructionStepUpdater) and disconnects on
-    // destruction; all references must outlive the engine.
-    tConstructionProcedures(tObjectControls& objects, const tSelection& selection, const tLanguage& language,
+    // Connects itself to the store's update pass (SetConstructionStepUpdater) and to the selection's
+    // construction offers (SetConstructionOffers), and disconnects on destruction; all references must
+    // outlive the engine.
+    tConstructionProcedures(tObjectControls& objects, tSelection& selection, const tLanguage& language,
                             tBugReport& bugReport, tConstructionProceduresCallbacks callbacks = {});
     ~tConstructionProcedures();
     tConstructionProcedures(const tConstructionProcedures&) = delete;
@@ -36,8 +37,10 @@ class tConstructionProcedures {
 
     void SetCallbacks(tConstructionProceduresCallbacks callbacks);
 
-    // Creates the construction of this type ("POINT", "INTERSECTION", …) that fits the selected objects,
-    // computes it once and selects it; shows the error box when none fits. Other strings do nothing.
+    // Creates the construction of this type that fits the selected objects, computes it once and selects
+    // it; shows the error box when none fits.
+    void CreateConstruction(tConstructionType ConstructionType);
+    // The same by the type's name ("POINT", "INTERSECTION", …); other strings do nothing.
     void CreateConstruction(const std::string& ConstructionType);
 
     // Recomputes the named construction. A description outside the catalog, or a name not in the store,
@@ -57,14 +60,13 @@ class tConstructionProcedures {
 
     void CollectInvolvedObjects();
     void SortInvolvedObjectsByCategory();
-    bool BranchFits(const tConstructionCatalogEntry& entry) const;
     // Creates one result object with description, bound names, flags and starting parameters.
     std::string CreateResultObject(const tConstructionCatalogEntry& entry);
     std::string CreateConstruction_Text();
     void FinishConstruction(bool created, const std::string& objectName);
 
     tObjectControls& Objects;
-    const tSelection& Selection;
+    tSelection& Selection;
     const tLanguage& Language;
     tConstructionContext Context;
     tConstructionProceduresCallbacks Callbacks;

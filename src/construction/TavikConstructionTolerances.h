@@ -4,10 +4,12 @@
 
 #include "TavikMath.h"
 
-// Values and vectors count as zero below this (IsZeroValue, IsZeroVector): parallelism tests of the
-// segment–plane intersection and of the line–plane, segment–plane, plane–plane and plane–cylinder distances.
-constexpr double kConstructionZeroValue = kZeroValueTolerance; // 1e-5
-// Inside the linear solver (IsZeroCoefficient), which classifies every Gauss-based intersection and distance.
+// Relative to the size of the numbers they were formed from (IsResidueOf): the residues the solver's
+// elimination clears, and the parallelism of lines and planes in the line–plane and segment–plane
+// intersections and the line–plane, segment–plane, plane–plane and plane–cylinder distances.
+constexpr double kConstructionRelativeZero = kRelativeZeroTolerance; // 2⁻²¹
+// Inside the linear solver (IsZeroCoefficient), which classifies every Gauss-based intersection and distance:
+// entries below it count as zero whatever the scene's size.
 constexpr double kConstructionZeroCoefficient = kZeroCoefficientTolerance; // 1e-4
 // The smallest denominator of the segment–segment distance.
 constexpr double kSegmentDistanceMinDenominator = 1e-7;

@@ -4,6 +4,7 @@
 #include "TavikMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -79,30 +80,45 @@ bool GaussMatricesEqual(const tGaussMatrix& a, const tGaussMatrix& b) {
 }
 
 namespace {
-// The "unchanged" test of the elimination: like GaussMatricesEqual (only the system's entries can
-// change), but a NaN entry that stayed NaN counts as unchanged, so that matrices built from invalid
-// objects settle too.
-bool PassLeftMatrixUnchanged(const tGaussMatrix& a, const tGaussMatrix& b, int rows, int cols) {
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= cols; ++c) {
-            const Single x = a.m(r, c), y = b.m(r, c);
-            if (!(x == y) && !(std::isnan(x) && std::isnan(y))) return false;
-        }
-    return true;
+
+// The elimination works on a double copy of the system. Next to every entry it keeps the sum of the
+// magnitudes that were added up to form it: the larger of the entry's own magnitude and its row's size to
+// begin with, then |f| times the pivot row's sums for every row operation. The entries hold
+// single-precision values (of typed decimals, of differences of stored points), each off by about a unit
+// in the last place of the coordinates it came from, and an entry that is a residue of its sum
+// (IsResidueOf) is what those errors leave of a zero. Random decimal configurations from ±1 to ±10000
+// need a tolerance of at least 2⁻²³ to see every zero, and objects 1e-5 of the scene's size apart start
+// to count as meeting from 2⁻¹⁸ on; the program's 2⁻²¹ keeps a factor of four to either side.
+
+struct tWorkSystem {
+    std::array<std::array<double, tGaussMatrix::kSize>, tGaussMatrix::kSize> Value{};
+    std::array<std::array<double, tGaussMatrix::kSize>, tGaussMatrix::kSize> Size{};
+    std::array<Single, tGaussMatrix::kSize> RowSize{};
+
+    double& v(int r, int c) { return Value[size_t(r - 1)][size_t(c - 1)]; }
+    double& s(int r, int c) { return Size[size_t(r - 1)][size_t(c - 1)]; }
+    void SwapRows(int r1, int r2) {
+        std::swap(Value[size_t(r1 - 1)], Value[size_t(r2 - 1)]);
+        std::swap(Size[size_t(r1 - 1)], Size[size_t(r2 - 1)]);
+        std::swap(RowSize[size_t(r1 - 1)], RowSize[size_t(r2 - 1)]);
+    }
+};
+
+bool IsResidue(tWorkSystem& a, int r, int c) {
+    return IsResidueOf(a.v(r, c), a.s(r, c));
 }
 
-void SwapRows(tGaussMatrix& a, int r1, int r2, int cols) {
-    for (int c = 1; c <= cols; ++c) std::swap(a.m(r1, c), a.m(r2, c));
-}
-
-// Among rows from..rows the one with the strictly largest |m(k, column)| beats `current`'s magnitude;
-// the first of equal candidates wins. Returns 0 when none does.
-int LargestBelow(const tGaussMatrix& a, int from, int rows, int column, double current) {
+// The pivot of column `column` among rows from..rows: the largest entry that is no residue, the first of
+// equal ones; a NaN entry only when nothing else qualifies. Returns 0 when the column holds only zeros
+// and residues there.
+int PivotRow(tWorkSystem& a, int from, int rows, int column) {
     int best = 0;
-    double bestValue = current;
+    double bestValue = 0;
     for (int k = from; k <= rows; ++k) {
-        const double v = std::fabs(double(a.m(k, column)));
-        if (v > bestValue) {
+        const double v = std::fabs(a.v(k, column));
+        if (std::isnan(v)) {
+            if (best == 0) best = k;
+        } else if (v > bestValue && !IsResidue(a, k, column)) {
             best = k;
             bestValue = v;
         }
@@ -110,75 +126,53 @@ int LargestBelow(const tGaussMatrix& a, int from, int rows, int column, double c
     return best;
 }
 
-// A difference this much smaller than the larger of its two terms is below the resolution of the
-// single-precision entries it came from: it is the rounding residue of an entry that cancels, and is
-// stored as an exact 0 so that the exact-zero pivot tests see it.
-constexpr double kCancellationResidue = 0x1p-20;
-
-// Row `target` minus f times row `source`, over every column of the system (a row operation on part of
-// the columns would corrupt rows that still hold entries left of the pivot).
-void SubtractRow(tGaussMatrix& a, int target, int source, double f, int cols) {
+// Row `target` minus f times row `source` over every column of the system. Entries are not cleared
+// here: a row that is a small multiple of the pivot row must lose that multiple in full, or what is left
+// of its right-hand side would look like an inconsistency.
+void SubtractRow(tWorkSystem& a, int target, int source, double f, int cols) {
     for (int c = 1; c <= cols; ++c) {
-        const double term = a.m(target, c);
-        const double product = f * double(a.m(source, c)); // kept apart so no fused multiply-add
-        const double difference = term - product;
-        const bool residue =
-            std::isfinite(difference) &&
-            std::fabs(difference) <= kCancellationResidue * std::fmax(std::fabs(term), std::fabs(product));
-        a.m(target, c) = residue ? Single(0) : static_cast<Single>(difference);
+        const double product = f * a.v(source, c); // kept apart so that no fused multiply-add is formed
+        a.v(target, c) -= product;
+        a.s(target, c) += std::fabs(f) * a.s(source, c);
     }
 }
 
-// Pivot column of step i when m(i, i) is 0 after the exact-zero swap test. When rows i..R are all zero
-// left of column i, the leftmost coefficient column holding a non-zero entry in them becomes the pivot
-// column, and a row below that leads there is swapped up if row i does not. The right-hand side is never
-// a pivot column: a row that is zero but for its right-hand side (no solution) must stay where the
-// solvers look for it. Returns 0 (no elimination in this step) when there is no such column or rows
-// still hold entries left of i (a later pass cleans those up).
-int ShiftedPivotColumn(tGaussMatrix& a, int i, int rows, int cols) {
-    for (int k = i; k <= rows; ++k)
-        for (int c = 1; c < std::min(i, cols + 1); ++c)
-            if (a.m(k, c) != 0) return 0;
-    for (int p = i + 1; p <= cols - 1; ++p) {
-        bool anyNonZero = false;
-        for (int k = i; k <= rows; ++k) anyNonZero = anyNonZero || a.m(k, p) != 0;
-        if (!anyNonZero) continue;
-        if (a.m(i, p) == 0) {
-            const int k = LargestBelow(a, i + 1, rows, p, 0.0);
-            if (k == 0) return 0; // only NaN entries in this column
-            SwapRows(a, i, k, cols);
-        }
-        return p;
-    }
-    return 0;
-}
-
-void EliminationPass(tGaussMatrix& a, int rows, int cols) {
-    for (int i = 1; i <= rows; ++i) {
-        int pivotColumn = i;
-        for (int j = i; j <= rows - 1; ++j) {
-            if (a.m(j, j) == 0) {
-                const int k = LargestBelow(a, j + 1, rows, j, 0.0);
-                if (k != 0) SwapRows(a, j, k, cols);
-            }
-            if (j == i && a.m(i, i) == 0) pivotColumn = ShiftedPivotColumn(a, i, rows, cols);
-            const double f = pivotColumn == 0 ? 0.0 : double(a.m(j + 1, pivotColumn)) / a.m(i, pivotColumn);
-            SubtractRow(a, j + 1, i, f, cols);
-        }
-    }
-}
 } // namespace
 
 tGaussMatrix TriangulateGaussMatrix(const tGaussMatrix& matrix, int rows, int cols) {
     rows = std::clamp(rows, 0, tGaussMatrix::kSize);
     cols = std::clamp(cols, 0, tGaussMatrix::kSize);
-    tGaussMatrix a = matrix;
-    for (int pass = 0; pass < kMaxTriangulationPasses; ++pass) {
-        const tGaussMatrix before = a;
-        EliminationPass(a, rows, cols);
-        if (PassLeftMatrixUnchanged(a, before, rows, cols)) break;
+    tWorkSystem a;
+    a.RowSize = matrix.RowSizes;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c) {
+            a.v(r, c) = matrix.m(r, c);
+            a.s(r, c) = std::fmax(std::fabs(a.v(r, c)), std::fabs(double(a.RowSize[size_t(r - 1)])));
+        }
+
+    // Row i takes the pivot of the leftmost coefficient column that is not zero from row i down; the
+    // right-hand side is never a pivot column, so rows that are zero but for it stay where they are.
+    int column = 1;
+    for (int i = 1; i <= rows && column < cols; ++i) {
+        int pivot = 0;
+        for (; column < cols; ++column)
+            if ((pivot = PivotRow(a, i, rows, column)) != 0) break;
+        if (pivot == 0) break;
+        if (pivot != i) a.SwapRows(i, pivot);
+        for (int j = i + 1; j <= rows; ++j) {
+            if (a.v(j, column) == 0) continue;
+            SubtractRow(a, j, i, a.v(j, column) / a.v(i, column), cols);
+            a.v(j, column) = 0;
+        }
+        ++column;
     }
-    return a;
+
+    tGaussMatrix result = matrix;
+    result.RowSizes = a.RowSize;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            result.m(r, c) = IsResidue(a, r, c) ? Single(0) : static_cast<Single>(a.v(r, c));
+    return result;
 }
 
 tGaussSolution ClearGaussSolution() {

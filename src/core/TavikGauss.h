@@ -13,6 +13,11 @@
 struct tGaussMatrix {
     static constexpr int kSize = 10;
     std::array<Single, kSize * kSize> Entries{};
+    // How large the coordinates were that the equation of each row was formed from (0: as large as its
+    // entries). A difference of two stored points carries their rounding, not its own: P2 − P1 = (0.5, …)
+    // of two points near 5000 is known only to about 5000 · 2⁻²⁴. The elimination weighs its residue tests
+    // with it; it is no entry of the matrix.
+    std::array<Single, kSize> RowSizes{};
 
     // 1-based row and column, as in m(r, c).
     Single& m(int r, int c) { return Entries[static_cast<size_t>((r - 1) * kSize + (c - 1))]; }
@@ -60,25 +65,22 @@ tGaussMatrix MakeGaussMatrix3x3FromColumns(const tVector3f& a, const tVector3f& 
 tGaussMatrix MakeGaussMatrix3x4FromColumns(const tVector3f& a, const tVector3f& b, const tVector3f& c,
                                            const tVector3f& d);
 
-// Exact comparison of all 100 entries: NaN equals nothing, -0 equals 0.
+// Exact comparison of all 100 entries (not the row sizes): NaN equals nothing, -0 equals 0.
 bool GaussMatricesEqual(const tGaussMatrix& a, const tGaussMatrix& b);
 
-// The elimination repeats its pass until a pass leaves the matrix unchanged; this bounds the number of
-// passes, so that no matrix can keep it running. Random matrices of up to ten rows, NaN, infinite,
-// huge and subnormal entries included, settle within six passes (systems of the geometry within
-// four); a matrix that reached the bound is solved as the last pass left it.
-constexpr int kMaxTriangulationPasses = 32;
-
-// Brings rows 1..rows, columns 1..cols to row-echelon form in the coefficient columns 1..cols-1:
-// - row j is swapped with the row below holding the largest entry in column j only when m(j, j) is
-//   exactly 0 (the first of equal candidates wins);
-// - row i's multiples are subtracted from the rows below over all columns, with factors held in double
-//   and entries stored as Single; a difference that cancels below single precision is stored as 0;
-// - when column i holds only zeros from row i down, the next column with a non-zero entry there is
-//   the pivot column (its row moved up to row i); the right-hand side column never is;
-// - the pass repeats until it leaves the matrix unchanged (NaN entries that stay NaN count as
-//   unchanged) or kMaxTriangulationPasses have run.
-// Entries outside rows x cols are never written.
+// Brings rows 1..rows, columns 1..cols to row-echelon form in the coefficient columns 1..cols-1, in
+// double precision, storing the result as Single:
+// - each step takes the leftmost coefficient column that is not zero from the current row down and, as
+//   its pivot, the row with the largest entry there (the first of equal ones), swapped up; so no
+//   multiplier exceeds 1 and rounding stays small against the entries;
+// - the multiples of the pivot row are subtracted from the rows below over all columns;
+// - an entry that cancels to within a few single-precision units of the magnitudes that formed it (its
+//   row's size included) is stored as an exact 0: the residue that single-precision inputs leave of a
+//   zero, whatever the size of the numbers, so that the solvers see a zero where the typed values give
+//   one;
+// - the right-hand side column is never a pivot column: rows that are zero but for it stay in place.
+// One pass settles the matrix: triangulating the result again leaves it unchanged. NaN and infinite
+// entries pass through the arithmetic. Entries outside rows x cols are never written.
 tGaussMatrix TriangulateGaussMatrix(const tGaussMatrix& matrix, int rows, int cols);
 
 tGaussSolution ClearGaussSolution();

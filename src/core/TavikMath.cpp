@@ -2,6 +2,7 @@
 #include "TavikMath.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 // NaN fails every comparison, so "not (|s| >= tol)" counts NaN as zero.
@@ -18,6 +19,11 @@ bool VectorHasNaN(const tVector3f& v) { return std::isnan(v.x) || std::isnan(v.y
 bool IsZeroValue(double s) { return BelowTolerance(s, kZeroValueTolerance); }
 
 bool IsZeroCoefficient(double s) { return BelowTolerance(s, kZeroCoefficientTolerance); }
+
+bool IsResidueOf(double value, double size) {
+    const double magnitude = std::fabs(value);
+    return magnitude <= kRelativeZeroTolerance * size && !std::isinf(magnitude);
+}
 
 tVector3f RandomVector(int n, tRandomGenerator& rng) {
     const int x = rng.UniformInt(-n, n);
@@ -91,23 +97,70 @@ tVector3f ReplaceZeroComponents(const tVector3f& v) {
 bool FractionIsValid(const tFraction& f) { return f.Denominator > 0; }
 bool MixedFractionIsValid(const tMixedFraction& f) { return f.Denominator > 0; }
 
-tFraction ApproximateFraction(double value, double tolerance) {
-    constexpr double kInt32Max = 2147483647.0;
-    if (!std::isfinite(value) || !std::isfinite(tolerance) || std::fabs(value) >= kInt32Max) return {0, 0};
-    const int64_t step = value < 0 ? -1 : 1;
-    int64_t numerator = 0, denominator = 1;
-    double approximation = 0;
-    for (long i = 0; std::fabs(approximation - value) > tolerance; ++i) {
-        if (i >= kFractionSearchStepLimit) return {0, 0};
-        if (std::fabs(value) >= std::fabs(approximation)) numerator += step;
-        else denominator += 1;
-        approximation = static_cast<double>(numerator) / static_cast<double>(denominator);
+namespace {
+
+constexpr double kInt32Max = 2147483647.0;
+
+// The denominators of typed decimals with up to three places, smallest first.
+constexpr int kDecimalDenominators[] = {1, 2, 4, 5, 8, 10, 20, 25, 40, 50, 100, 125, 200, 250, 500, 1000};
+
+// The fraction with the smallest denominator (and then the smallest numerator) in [lo, hi], 0 ≤ lo ≤ hi,
+// by the continued fraction of the interval; denominator 0 when it needs more terms than a double
+// carries or leaves the 32-bit range.
+tFraction SimplestInInterval(double lo, double hi) {
+    // Convergents h/k of the terms taken so far; the remaining interval is [lo, hi] in the last term.
+    int64_t h0 = 0, k0 = 1, h1 = 1, k1 = 0;
+    for (int depth = 0; depth < 64; ++depth) {
+        const double whole = std::floor(lo);
+        if (!(whole < kInt32Max)) return {0, 0};
+        int64_t a = 0;
+        bool last = false;
+        if (whole == lo) {
+            a = static_cast<int64_t>(whole); // lo itself is a whole number
+            last = true;
+        } else if (whole + 1 <= hi) {
+            a = static_cast<int64_t>(whole) + 1; // a whole number lies in (lo, hi]
+            last = true;
+        } else {
+            a = static_cast<int64_t>(whole);
+        }
+        const int64_t h2 = a * h1 + h0, k2 = a * k1 + k0;
+        if (std::fabs(double(h2)) > kInt32Max || double(k2) > kInt32Max) return {0, 0};
+        if (last) return {static_cast<int32_t>(h2), static_cast<int32_t>(k2)};
+        h0 = h1, k0 = k1, h1 = h2, k1 = k2;
+        const double nextLo = 1 / (hi - whole), nextHi = 1 / (lo - whole);
+        lo = nextLo;
+        hi = nextHi;
     }
-    return {static_cast<int32_t>(numerator), static_cast<int32_t>(denominator)};
+    return {0, 0};
+}
+
+} // namespace
+
+tFraction ApproximateFraction(double value, double tolerance) {
+    const bool usable = std::isfinite(value) && tolerance >= 0 && std::isfinite(tolerance);
+    if (!usable || std::fabs(value) >= kInt32Max) return {0, 0};
+    // A typed decimal comes back as it was typed.
+    for (const int d : kDecimalDenominators) {
+        const double n = std::nearbyint(value * d);
+        if (std::fabs(n) > kInt32Max) break;
+        if (std::fabs(n / d - value) <= tolerance) return {static_cast<int32_t>(n), d};
+    }
+    const double magnitude = std::fabs(value);
+    tFraction f = SimplestInInterval(std::fmax(0.0, magnitude - tolerance), magnitude + tolerance);
+    // Tolerances near the resolution of a double can lose the interval on the way.
+    if (f.Denominator == 0 || !(std::fabs(double(f.Numerator) / f.Denominator - magnitude) <= tolerance))
+        return {0, 0};
+    if (value < 0) f.Numerator = -f.Numerator;
+    return f;
+}
+
+double FractionTolerance(double s) {
+    return std::fmax(std::fabs(s) * kSingleResolution, kFractionMinimumTolerance);
 }
 
 tFraction ToFraction(double s) {
-    tFraction f = ApproximateFraction(std::fabs(s), 1e-6);
+    tFraction f = ApproximateFraction(std::fabs(s), FractionTolerance(s));
     if (!FractionIsValid(f)) return f;
     if (s < 0) f.Numerator = -f.Numerator;
     return f;
@@ -117,7 +170,7 @@ tMixedFraction ToMixedFraction(double s) {
     const double magnitude = std::fabs(s);
     if (!std::isfinite(magnitude) || magnitude >= 2147483647.0) return {0, 0, 0};
     const double whole = std::floor(magnitude);
-    const tFraction part = ApproximateFraction(magnitude - whole, 1e-6);
+    const tFraction part = ApproximateFraction(magnitude - whole, FractionTolerance(s));
     if (!FractionIsValid(part)) return {0, 0, 0};
     tMixedFraction m{static_cast<int32_t>(whole), part.Numerator, part.Denominator};
     if (s < 0) {

@@ -12,10 +12,19 @@ constexpr Single kZeroReplacement = 1e-9f;         // stands in for exact zeros 
 constexpr double kRadToDeg = 57.29577951308232;    // 180 / pi
 constexpr double kDegToRad = 0.017453292519943295; // pi / 180
 
+// Classifications of geometry held in single precision (the solver's elimination, parallelism of lines and
+// planes): a value formed from values of a given size counts as zero when it lies within this fraction of
+// that size, eight units in the last place of a Single. The rounding of typed decimals leaves residues of
+// one or two units; objects 1e-5 of the scene's size apart lie well above it.
+constexpr double kRelativeZeroTolerance = 0x1p-21;
+
 bool IsZeroVector(const tVector3f& v);
 bool VectorHasNaN(const tVector3f& v);
 bool IsZeroValue(double s);
 bool IsZeroCoefficient(double s);
+// |value| ≤ kRelativeZeroTolerance · size: what the rounding of values of that size leaves of a zero. NaN
+// and infinite values are no residues.
+bool IsResidueOf(double value, double size);
 
 // x and y uniform in -n … n, z uniform in 0 … n, drawn in the order x, y, z.
 tVector3f RandomVector(int n, tRandomGenerator& rng);
@@ -49,13 +58,20 @@ tVector3f MultiplyMatrixVector(const tMatrix3f& m, const tVector3f& v);
 // Components that are exactly 0 (either sign) become 1e-9.
 tVector3f ReplaceZeroComponents(const tVector3f& v);
 
-// The fraction search stops after this many steps; a value it cannot reach within that many steps
-// (or a non-finite value, or one outside the 32-bit range) gives denominator 0, and callers then
-// print a decimal. 4 194 304 steps take a few milliseconds.
-constexpr long kFractionSearchStepLimit = 1L << 22;
-
 bool FractionIsValid(const tFraction& f);
 bool MixedFractionIsValid(const tMixedFraction& f);
+// The simplest fraction within the tolerance of the value: a decimal with up to three places when one
+// lies within it (in lowest terms, so 64.1 is 641/10 and 0.25 is 1/4), else the fraction with the
+// smallest denominator (1/3, 2/7). A bounded search of a few dozen steps; a non-finite value or
+// tolerance, a negative tolerance, a value outside the 32-bit range or a fraction whose terms would
+// leave it gives denominator 0, and callers then print a decimal.
 tFraction ApproximateFraction(double value, double tolerance);
+// The relative resolution of a Single (2⁻²³) and the least tolerance of the fractions shown.
+constexpr double kSingleResolution = 0x1p-23;
+constexpr double kFractionMinimumTolerance = 1e-6;
+// The tolerance of a stored value's fraction: its own single-precision resolution |s|·2⁻²³, at least
+// 1e-6. 64.1 is stored as 64.0999985, which its resolution still takes for 641/10.
+double FractionTolerance(double s);
 tFraction ToFraction(double s);
+// The whole part and the fraction of the rest, with the tolerance of the whole value.
 tMixedFraction ToMixedFraction(double s);

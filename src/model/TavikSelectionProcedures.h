@@ -1,5 +1,5 @@
 // The selection: the ordered list of selected object names, kept in line with the store's selected flags,
-// and the rules that decide which construction commands a selection offers.
+// and the set of construction commands it offers.
 #pragma once
 
 #include "TavikObjectsProcedures.h"
@@ -11,7 +11,6 @@
 #include <vector>
 
 using tSelectionList = std::vector<std::string>;
-using tSelectionListCategories = std::vector<std::string>;
 
 // The construction and measurement commands, in their fixed order (ordinal 0 … 27 is the bit number).
 enum class tAvailableConstructionButtons : std::uint8_t {
@@ -83,15 +82,8 @@ class tAllowedConstructionButtons {
 // The name of a command as written in code ("ConstructionPoint"); "" for a value outside the enumeration.
 const char* ConstructionButtonName(tAvailableConstructionButtons b);
 
-// The short categories put into the canonical order POINT, VECTOR, LINE, SEGMENT, PLANE, CIRCLE, TRIANGLE,
-// QUADRANGLE, SPHERE, CUBOID, CYLINDER, CONE, DOUBLECONE, TEXT, VARIABLE, DISTANCE (every occurrence of
-// each in turn); other short categories ("ANGLE") are dropped and the list is padded with empty strings
-// back to its original length, so that it matches no rule.
-tSelectionListCategories CanonicalSelectionOrder(const tSelectionListCategories& shortCategories);
-
-// The commands a selection with these short categories (in any order) offers; empty for no or more than
-// four objects and for every combination without a rule.
-tAllowedConstructionButtons AllowedConstructionButtonsFor(const tSelectionListCategories& shortCategories);
+// The commands a selection of these names offers; the construction engine answers it from its catalog.
+using tConstructionOffers = std::function<tAllowedConstructionButtons(const tSelectionList& names)>;
 
 // Looks the camera smoothly at a point (the camera's SetLookPosition with Smooth true).
 using tCameraLookAt = std::function<void(const tVector3f& focus)>;
@@ -124,12 +116,15 @@ class tSelection {
     int GetSelectedNamesCounter() const { return static_cast<int>(SelectionList.size()); }
     bool IsObjectNameSelected(const std::string& name) const;
 
+    // The commands the current selection offers (nothing while no engine has connected its offers).
     tAllowedConstructionButtons GetAllowedConstructionButtons() const;
+    void SetConstructionOffers(tConstructionOffers offers);
 
   private:
     void BringStoreFlagsInLine();
 
     tObjectControls& Objects;
     tCameraLookAt CameraLookAt;
+    tConstructionOffers ConstructionOffers;
     tSelectionList SelectionList;
 };

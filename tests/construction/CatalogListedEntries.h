@@ -5,7 +5,7 @@
 #include <vector>
 
 // Inputs: a category, "*SHORT" for every category of that short category, "#" for a variable or distance,
-// "?" for any object.
+// "?" for any object (the text label, which the selection offers for figures only).
 struct tExpectedEntry {
     std::string Description;
     std::string Type;

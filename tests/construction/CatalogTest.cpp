@@ -118,7 +118,7 @@ std::vector<std::string> InputNotation(const tConstructionCatalogEntry& entry) {
         case tInputMatch::Number:
             inputs.emplace_back("#");
             break;
-        case tInputMatch::AnyObject:
+        case tInputMatch::Figure:
             inputs.emplace_back("?");
             break;
         case tInputMatch::None:
@@ -324,6 +324,47 @@ TEST(ConstructionCatalog, ConstructionTypeNamesRoundTrip) {
     EXPECT_FALSE(FindConstructionType("point").has_value());
     EXPECT_FALSE(FindConstructionType("NORMVECTOR").has_value());
     EXPECT_FALSE(FindConstructionType("").has_value());
+}
+
+// The further slots of the points placed on objects, as the equation panel reads them by description:
+// slot 1 is the point itself, parameters are editable numbers whose start value lies within their bounds,
+// the copies of the carrier's vectors are not editable, and a row is editable exactly when it has a
+// parameter.
+TEST(ConstructionCatalog, PointsOnObjectsDescribeTheirFurtherSlots) {
+    int points = 0, editable = 0;
+    for (const tConstructionCatalogEntry& entry : AllConstructionEntries()) {
+        const auto slots = entry.ResultSlots();
+        const bool onObject = entry.Description.starts_with("CONSTRUCTION:POINT_BY_");
+        if (!onObject) {
+            EXPECT_TRUE(slots.empty()) << entry.Description;
+            EXPECT_FALSE(entry.Editable) << entry.Description;
+            continue;
+        }
+        ++points;
+        bool anyParameter = false;
+        int previous = 1;
+        for (const tResultSlot& slot : slots) {
+            EXPECT_GT(slot.Slot, previous) << entry.Description << ": slots in order, after the point";
+            EXPECT_LE(slot.Slot, 6) << entry.Description;
+            previous = slot.Slot;
+            EXPECT_FALSE(slot.Meaning.empty()) << entry.Description << " slot " << slot.Slot;
+            if (!slot.IsEditable) continue;
+            anyParameter = true;
+            EXPECT_TRUE(slot.IsScalar) << entry.Description << " slot " << slot.Slot;
+            EXPECT_LE(slot.Bounds.Min, slot.InitialValue) << entry.Description << " slot " << slot.Slot;
+            EXPECT_LE(slot.InitialValue, slot.Bounds.Max) << entry.Description << " slot " << slot.Slot;
+        }
+        EXPECT_EQ(entry.Editable, anyParameter) << entry.Description;
+        if (entry.Editable) ++editable;
+        // The lookups by description give the same facts.
+        EXPECT_EQ(ConstructionResultSlots(entry.Description).size(), slots.size()) << entry.Description;
+        EXPECT_EQ(IsEditableConstruction(entry.Description), entry.Editable) << entry.Description;
+    }
+    EXPECT_EQ(points, 15);
+    EXPECT_EQ(editable, 13) << "all but the points on planes given by a normal or by coordinates";
+    EXPECT_FALSE(IsEditableConstruction("CONSTRUCTION:POINT_BY_PLANE_(COORDINATES)"));
+    EXPECT_TRUE(ConstructionResultSlots("construction:point_by_circle").empty());
+    EXPECT_EQ(ConstructionResultSlots("CONSTRUCTION:POINT_BY_CIRCLE").size(), 1u);
 }
 
 } // namespace

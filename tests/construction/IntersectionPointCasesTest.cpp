@@ -167,15 +167,34 @@ TEST_F(IntersectionPoints, LinesAndSegmentsWithPlanes) {
              return Compute(sp, {SegmentPV(o, flat), PlaneCoordinates(0, 0, 1, 1)});
          },
          kNone},
-        // |n·d| = 2^-17 (7.6e-6) < 1e-5 although the segment crosses the plane at lambda = 1/2.
+        // |n·d| = 2^-17 (7.6e-6) is small, but no rounding residue of the numbers it was formed from
+        // (n·d is exactly the rise): the segment crosses the plane at lambda = 1/2.
         {"line crossing with n·d = 7.6e-6",
          [&] {
              return Compute(lp, {LinePV({0, 0, kBelow}, {1, 0, kRise}), PlaneCoordinates(0, 0, 1, 1)});
          },
          {0.5f, 0, 1}},
-        {"segment crossing with n·d = 7.6e-6 counts as parallel",
+        {"segment crossing with n·d = 7.6e-6",
          [&] {
              return Compute(sp, {SegmentPV({0, 0, kBelow}, {1, 0, kRise}), PlaneCoordinates(0, 0, 1, 1)});
+         },
+         {0.5f, 0, 1}},
+        // Typed as parallel: n·d = 0.1 + 0.2 − 0.3 is a rounding residue of about 1e-8, which would put
+        // the point some 1e8 units away.
+        {"line typed parallel to a coordinate plane",
+         [&] {
+             return Compute(lp, {LinePV({0, 0, 0}, {0.1f, 0.2f, -0.3f}), PlaneCoordinates(1, 1, 1, 1)});
+         },
+         kNone},
+        {"line typed lying in a normal-form plane",
+         [&] {
+             return Compute(lp, {LinePP({0.5f, 0.2f, 0.3f}, {0.6f, 0.4f, 0}), PlanePV({1, 0, 0}, {1, 1, 1})});
+         },
+         kNone},
+        {"segment typed parallel to a coordinate plane",
+         [&] {
+             return Compute(sp,
+                            {SegmentPV({0.3f, 0, 0.7f}, {0.1f, 0.2f, -0.3f}), PlaneCoordinates(1, 1, 1, 1)});
          },
          kNone},
         {"segment through a normal-form plane",

@@ -217,7 +217,7 @@ TEST_F(UpdateCycle, EveryDescriptionDispatchesInThePass) {
             std::string category(input.Category);
             if (input.Match == tInputMatch::ShortCategory) category = concrete.at(category);
             if (input.Match == tInputMatch::Number) category = "DISTANCE";
-            if (input.Match == tInputMatch::AnyObject) category = "POINT";
+            if (input.Match == tInputMatch::Figure) category = "POINT";
             const std::string name = Objects.CreateNewObject("in" + std::to_string(++counter), category);
             for (int slot = 1; slot <= 5; ++slot)
                 Objects.SetVector(name, slot, {Single(slot + k), Single(2 * slot - k), Single(k + 1)}, false);

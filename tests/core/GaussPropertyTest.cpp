@@ -228,12 +228,12 @@ TEST(GaussProperty, TwoEquations2x3) {
     EXPECT_GT(checked, 3000);
 }
 
-// Without partial pivoting (only exact zeros are swapped) single precision loses too much on some
-// ill-conditioned systems of larger entries; the sphere tests cover four points with larger coordinates.
+// Entries up to 20 as well: with the largest entry as pivot the multipliers stay at most 1, so larger
+// entries no longer lose the rank to rounding.
 TEST(GaussProperty, FourEquations4x5) {
     tRandomGenerator rng(606);
     int checked = 0;
-    for (int n : {1, 2, 3, 5}) {
+    for (int n : {1, 2, 3, 5, 20}) {
         for (int t = 0; t < kSystemsPerRange; ++t) {
             tRandomSystem s = MakeSystem(rng, 4, 5, n);
             ++checked;

@@ -136,16 +136,25 @@ TEST(GaussTriangulate, NamedCases) {
          3,
          {{0, 1, 2}, {1, 1, 3}},
          {{1, 1, 3}, {0, 1, 2}}},
-        {"the first of equal candidates wins the swap",
+        {"the largest entry of the column is the pivot, the first of equal ones",
          3,
          3,
          {{0, 1, 1}, {-2, 0, 1}, {2, 5, 1}},
-         {{-2, 0, 1}, {0, 1, 1}, {0, 0, -3}}},
-        {"a small pivot is not swapped away",
+         {{-2, 0, 1}, {0, 5, 2}, {0, 0, 0.6f}}},
+        // Two lines along (1, 0, 0) and (0, -0.00005, -1), which are skew: with the small pivot kept, the
+        // multiplier 20000 turned the system into one of parallel lines.
+        {"a small pivot gives way to a larger entry below",
          3,
          3,
          {{1, 0, 1}, {0, 0.00005f, 1}, {0, 1, 2}},
-         {{1, 0, 1}, {0, 0.00005f, 1}, {0, 0, -19998}}},
+         {{1, 0, 1}, {0, 1, 2}, {0, 0, 0.9999f}}},
+        // Rank 2: the third row is 3 times the first plus 0.001 times the second; after the first step
+        // the first row is a small multiple of the second, and must lose it in full.
+        {"a row that becomes a small multiple of another vanishes",
+         3,
+         4,
+         {{10, 1, 2, 3}, {0, 8, -4, 1}, {30, 3.008f, 5.996f, 9.001f}},
+         {{30, 3.008f, 5.996f, 9.001f}, {0, 8, -4, 1}, {0, 0, 0, 0}}},
         {"planes z = 1 and z = 3: a zero first column eliminates with the next column",
          2,
          4,
@@ -194,6 +203,21 @@ TEST(GaussTriangulate, NamedCases) {
                 EXPECT_NEAR(t.m(r, col), expected.m(r, col), 1e-4 * (1 + std::fabs(expected.m(r, col))))
                     << c.name << " at (" << r << ", " << col << "): " << Show(t, c.rows, c.cols);
     }
+}
+
+TEST(GaussTriangulate, RowSizesDecideWhatIsAResidue) {
+    // λ·(1, 2, 3) − μ·(1, 2, 3) = w: two lines along the same direction through points near 5000 that
+    // were meant to coincide; rounding the points left 0.0003 of the difference they should not have.
+    tGaussMatrix m = FromRows({{1, -1, 2}, {2, -2, 4}, {3, -3, 6.0003f}});
+    const tGaussMatrix bare = TriangulateGaussMatrix(m, 3, 3);
+    EXPECT_NE(bare.m(3, 3), 0) << "judged by its own entries, 0.0003 is a real difference";
+    m.RowSizes = {5000, 5000, 5000};
+    const tGaussMatrix sized = TriangulateGaussMatrix(m, 3, 3);
+    EXPECT_EQ(sized.m(2, 3), 0);
+    EXPECT_EQ(sized.m(3, 3), 0) << "next to coordinates of 5000 it is their rounding: " << Show(sized, 3, 3);
+    EXPECT_EQ(sized.RowSizes[0], 5000);
+    tBugReport report;
+    EXPECT_EQ(SolveGauss3x3(sized, report).SolutionType, SOLUTION_LINE_EQUAL);
 }
 
 TEST(GaussTriangulate, ZerosLeftOfThePivotsAreExact) {

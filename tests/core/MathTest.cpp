@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <ostream>
 #include <string>
 
@@ -282,17 +283,95 @@ INSTANTIATE_TEST_SUITE_P(
                     HopelessFractionCase{"PlusInfinity", std::numeric_limits<double>::infinity(), 1e-6},
                     HopelessFractionCase{"MinusInfinity", -std::numeric_limits<double>::infinity(), 1e-6},
                     HopelessFractionCase{"Huge", 1e300, 1e-6}, HopelessFractionCase{"BeyondInt32", 3e9, 1e-6},
-                    HopelessFractionCase{"JustBeyondTheStepLimit", double(kFractionSearchStepLimit + 1),
-                                         1e-6},
-                    HopelessFractionCase{"NeedsBillionsOfDenominators", 1e-7, 1e-12},
+                    HopelessFractionCase{"DenominatorBeyondInt32", 1e-12, 1e-20},
+                    HopelessFractionCase{"NumeratorBeyondInt32", 2e9 + 1.0 / 3, 1e-9},
                     HopelessFractionCase{"NegativeTolerance", 0.5, -1},
                     HopelessFractionCase{"NaNTolerance", 0.5, std::nan("")}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Fractions, SearchSucceedsRightAtTheStepLimit) {
-    // Reaching n/1 takes n steps, so the largest whole number found is the step limit itself.
-    const tFraction f = ApproximateFraction(double(kFractionSearchStepLimit), 1e-6);
-    EXPECT_EQ(f, (tFraction{int32_t(kFractionSearchStepLimit), 1}));
+// The search takes a few dozen steps whatever the value: whole numbers across the 32-bit range and
+// denominators in the millions, which a step-by-step search could not reach, come back at once.
+TEST(Fractions, BoundedSearchReachesLargeTermsAtOnce) {
+    EXPECT_EQ(ApproximateFraction(4194305, 1e-6), (tFraction{4194305, 1}));
+    EXPECT_EQ(ApproximateFraction(2147483000, 1e-6), (tFraction{2147483000, 1}));
+    EXPECT_EQ(ApproximateFraction(1e-7, 1e-12), (tFraction{1, 9999901})) << "the simplest within 1e-12";
+    EXPECT_EQ(ApproximateFraction(1.0 / 65537, 1e-13), (tFraction{1, 65537}));
+}
+
+struct StoredFractionCase {
+    std::string name;
+    Single stored; // the value as the program holds it
+    tFraction expected;
+    friend void PrintTo(const StoredFractionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StoredFractionTable : public testing::TestWithParam<StoredFractionCase> {};
+
+// A stored Single differs from what was typed by up to half a unit in its last place (64.1 is held as
+// 64.0999985); the fraction shown is the one that was typed.
+TEST_P(StoredFractionTable, ShowsTheTypedFraction) {
+    EXPECT_EQ(ToFraction(GetParam().stored), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Math, StoredFractionTable,
+    testing::Values(StoredFractionCase{"SixtyFourPointOne", 64.1f, {641, 10}},
+                    StoredFractionCase{"ThreeDecimals", 99.123f, {99123, 1000}},
+                    StoredFractionCase{"NegativeThreeDecimals", -99.123f, {-99123, 1000}},
+                    StoredFractionCase{"LowestTerms", 12.25f, {49, 4}},
+                    StoredFractionCase{"NearTheTop", 999.999f, {999999, 1000}},
+                    StoredFractionCase{"OneThird", 1.0f / 3, {1, 3}},
+                    StoredFractionCase{"TwoSevenths", 2.0f / 7, {2, 7}},
+                    StoredFractionCase{"HundredThirds", 100.0f / 3, {100, 3}},
+                    StoredFractionCase{"MinusFiveNinths", -5.0f / 9, {-5, 9}},
+                    StoredFractionCase{"ElevenSeventeenths", 11.0f / 17, {11, 17}}),
+    [](const auto& info) { return info.param.name; });
+
+// Every value typed with up to three decimals in -1000 … 1000 shows as its fraction in lowest terms, and
+// as its whole part with that fraction's rest.
+TEST(Fractions, EveryThreeDecimalValueShowsInLowestTerms) {
+    int wrong = 0, wrongMixed = 0;
+    std::string first;
+    for (int32_t k = -1000000; k <= 1000000; ++k) {
+        const Single stored = static_cast<Single>(k / 1000.0);
+        const int32_t divisor = std::gcd(k, 1000);
+        const tFraction expected{k / divisor, 1000 / divisor};
+        const tFraction f = ToFraction(stored);
+        if (f != expected && ++wrong == 1)
+            first = std::to_string(k) + "/1000 gave " + std::to_string(f.Numerator) + "/" +
+                    std::to_string(f.Denominator);
+        const int32_t whole = std::abs(k) / 1000, rest = std::abs(k) % 1000;
+        const int32_t restDivisor = std::gcd(rest, 1000);
+        tMixedFraction mixed{k < 0 ? -whole : whole, rest / restDivisor, 1000 / restDivisor};
+        if (k < 0 && whole == 0) mixed.Numerator = -mixed.Numerator;
+        if (ToMixedFraction(stored) != mixed) ++wrongMixed;
+    }
+    EXPECT_EQ(wrong, 0) << "first: " << first;
+    EXPECT_EQ(wrongMixed, 0);
+}
+
+// Fractions with small denominators that are no decimals come back in lowest terms, and what the search
+// returns always lies within the tolerance.
+TEST(Fractions, SmallDenominatorsAndTheTolerance) {
+    tRandomGenerator rng(97);
+    for (int t = 0; t < 20000; ++t) {
+        const int q = rng.UniformInt(1, 97), p = rng.UniformInt(-2000, 2000);
+        const Single stored = static_cast<Single>(double(p) / q);
+        const tFraction f = ToFraction(stored);
+        ASSERT_TRUE(FractionIsValid(f)) << p << "/" << q;
+        ASSERT_LE(std::fabs(double(f.Numerator) / f.Denominator - stored), FractionTolerance(stored))
+            << p << "/" << q;
+        // In lowest terms and never more complicated than the fraction it came from.
+        ASSERT_EQ(std::gcd(f.Numerator, f.Denominator), 1) << p << "/" << q;
+        ASSERT_LE(f.Denominator, std::max(q / std::gcd(p, q), 1000)) << p << "/" << q;
+        const double value = rng.UniformReal() * 200 - 100;
+        const double tolerance = std::pow(10.0, -rng.UniformInt(3, 12));
+        const tFraction g = ApproximateFraction(value, tolerance);
+        if (FractionIsValid(g)) {
+            ASSERT_LE(std::fabs(double(g.Numerator) / g.Denominator - value), tolerance * (1 + 1e-9))
+                << value << " within " << tolerance;
+        }
+    }
 }
 
 TEST(Fractions, CallersSeeTheFailure) {

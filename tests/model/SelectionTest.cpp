@@ -126,40 +126,36 @@ TEST_F(SelectionTest, FocusWithoutACameraDoesNothing) {
     EXPECT_TRUE(looks.empty());
 }
 
-TEST_F(SelectionTest, LineThenPointOffersTheSameAsPointThenLine) {
-    const std::string line = Make("g", "LINE:POINT_POINT"), point = Make("P", "POINT");
-    selection.ToggleObjectNameSelected(line);
-    selection.ToggleObjectNameSelected(point);
-    const auto lineFirst = selection.GetAllowedConstructionButtons();
-    selection.Clear();
-    selection.ToggleObjectNameSelected(point);
-    selection.ToggleObjectNameSelected(line);
-    EXPECT_EQ(selection.GetAllowedConstructionButtons(), lineFirst);
-    EXPECT_TRUE(lineFirst.Contains(ConstructionPerpendicularLine));
-    EXPECT_EQ(lineFirst.Count(), 7);
+TEST(AllowedConstructionButtons, IsAMaskWithBitNForOrdinalN) {
+    EXPECT_EQ(tAllowedConstructionButtons({ConstructionPoint}).Mask(), 1u);
+    EXPECT_EQ(tAllowedConstructionButtons({CalculationDotProduct}).Mask(), 1u << 27);
+    EXPECT_EQ(tAllowedConstructionButtons({ConstructionText, ConstructionCenter}).Mask(),
+              (1u << 10) | (1u << 11));
+    tAllowedConstructionButtons set{ConstructionPlane, ConstructionPlane};
+    EXPECT_EQ(set.Count(), 1);
+    set.Include(CalculationAngle);
+    set.Exclude(ConstructionPlane);
+    EXPECT_EQ(set, tAllowedConstructionButtons::FromMask(1u << 26));
+    EXPECT_STREQ(ConstructionButtonName(ConstructionReflectionAboutPlane),
+                 "ConstructionReflectionAboutPlane");
+    EXPECT_STREQ(ConstructionButtonName(static_cast<tAvailableConstructionButtons>(28)), "");
 }
 
-TEST_F(SelectionTest, ConeOffersNoPointButDoubleConeDoes) {
-    selection.ToggleObjectNameSelected(Make("K", "CONE:POINT_VECTOR_ANGLE"));
-    EXPECT_EQ(selection.GetAllowedConstructionButtons(), tAllowedConstructionButtons{ConstructionText});
-    selection.Clear();
-    selection.ToggleObjectNameSelected(Make("D", "DOUBLECONE:POINT_VECTOR_ANGLE"));
-    EXPECT_TRUE(selection.GetAllowedConstructionButtons().Contains(ConstructionPoint));
-}
-
-TEST_F(SelectionTest, VectorAndVariableOfferOnlyScalingUntilAThirdObjectJoins) {
-    selection.ToggleObjectNameSelected(Make("a", "VARIABLE"));
-    selection.ToggleObjectNameSelected(Make("v", "VECTOR"));
-    EXPECT_EQ(selection.GetAllowedConstructionButtons(),
-              tAllowedConstructionButtons{ConstructionScaleVector});
-    selection.ToggleObjectNameSelected(Make("K", "SPHERE:POINT_RADIUS"));
+// Without the construction engine connected, a selection offers nothing; what it offers comes from the
+// connected offers, asked with the selected names in selection order.
+TEST_F(SelectionTest, OffersComeFromTheConnectedEngine) {
+    const std::string a = Make("a", "POINT"), b = Make("b", "VECTOR");
+    selection.ToggleObjectNameSelected(b);
+    selection.ToggleObjectNameSelected(a);
     EXPECT_TRUE(selection.GetAllowedConstructionButtons().IsEmpty());
-}
-
-TEST_F(SelectionTest, AnAngleMeasurementOffersNothing) {
-    selection.ToggleObjectNameSelected(Make("w", "ANGLE"));
-    EXPECT_TRUE(selection.GetAllowedConstructionButtons().IsEmpty());
-    selection.ToggleObjectNameSelected(Make("P", "POINT"));
+    tSelectionList asked;
+    selection.SetConstructionOffers([&](const tSelectionList& names) {
+        asked = names;
+        return tAllowedConstructionButtons{ConstructionLine};
+    });
+    EXPECT_EQ(selection.GetAllowedConstructionButtons(), tAllowedConstructionButtons{ConstructionLine});
+    EXPECT_EQ(asked, (tSelectionList{b, a}));
+    selection.SetConstructionOffers({});
     EXPECT_TRUE(selection.GetAllowedConstructionButtons().IsEmpty());
 }
 
