@@ -1,8 +1,7 @@
-// Creation and release of the program-wide objects, and the comparison that tells unsaved changes.
+// Creation and release of the program-wide objects and the project document.
 #include "TavikApplication.h"
 
 #include "TavikDisplayWidget.h"
-#include "TavikProjectTransfer.h"
 
 #include <chrono>
 
@@ -16,7 +15,6 @@ void tApplication::Create(std::optional<uint32_t> Seed) {
     if (Created) return;
     RandomGenerator.Seed(
         Seed ? *Seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    CurrentProjectFileName.clear();
     LanguagePtr = std::make_unique<tLanguage>();
     BugReportPtr = std::make_unique<tBugReport>();
     CameraPtr = std::make_unique<tCamera>();
@@ -35,8 +33,7 @@ void tApplication::Create(std::optional<uint32_t> Seed) {
     CanvasPtr->TranslateObjectText = [this](const std::string& key) {
         return LanguagePtr->GetTranslationObjects(key);
     };
-    BaselinePending = true;
-    Baseline.clear();
+    DocumentPtr = std::make_unique<tProjectDocument>(*ObjectsPtr, *ScenePtr, *CameraPtr);
     Created = true;
 }
 
@@ -45,6 +42,7 @@ void tApplication::Destroy() {
     Created = false;
     // The engine unhooks itself from the store, the display and selection keep references to the store:
     // everything goes before what it refers to.
+    DocumentPtr.reset();
     ConstructionsPtr.reset();
     DisplayWidgetPtr.reset();
     ScenePtr.reset();
@@ -60,38 +58,22 @@ tDirect3DDisplay& tApplication::Display() {
     return DisplayWidgetPtr->Display();
 }
 
-std::vector<uint8_t> tApplication::ProjectFingerprint() const {
-    // A fixed camera, so that looking around is not a change of the project; only the opening angle, which
-    // the user sets in the scene panel, counts.
-    tCamera fixedCamera;
-    fixedCamera.ViewAngle = CameraPtr->ViewAngle;
-    return WriteProjectStream(*ObjectsPtr, *ScenePtr, fixedCamera);
+std::string tApplication::CurrentProjectFileName() const {
+    return Created ? DocumentPtr->GetFileName() : std::string();
 }
 
 void tApplication::ProjectLoaded() {
-    BaselinePending = true;
-    Baseline.clear();
+    if (Created) DocumentPtr->ProjectLoaded();
 }
 
 void tApplication::ResetChangeBaseline() {
-    if (!Created) return;
-    BaselinePending = false;
-    Baseline = ProjectFingerprint();
+    if (Created) DocumentPtr->ResetChangeBaseline();
 }
 
 void tApplication::SettleChangeBaseline() {
-    if (!Created || !BaselinePending) return;
-    if (!ObjectsPtr->GetPendingSmoothChanges().empty()) return;
-    Baseline = ProjectFingerprint();
-    BaselinePending = false;
+    if (Created) DocumentPtr->SettleChangeBaseline();
 }
 
 bool tApplication::HasChangedSinceSaveOrLoad() {
-    if (!Created) return false;
-    if (BaselinePending) {
-        // Still gliding into place after a load: nothing the user did yet.
-        SettleChangeBaseline();
-        return false;
-    }
-    return ProjectFingerprint() != Baseline;
+    return Created && DocumentPtr->HasChangedSinceSaveOrLoad();
 }

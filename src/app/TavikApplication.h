@@ -1,5 +1,5 @@
 // The program-wide objects of a running Kelvarion3D, created and freed in a fixed order, with the random
-// generator, the current project file name and whether the project changed since it was saved or loaded.
+// generator and the project document (its file and whether it changed since it was saved or loaded).
 #pragma once
 
 #include "TavikBugReport.h"
@@ -8,6 +8,7 @@
 #include "TavikConstructionProcedures.h"
 #include "TavikLanguages.h"
 #include "TavikObjectsProcedures.h"
+#include "TavikProjectDocument.h"
 #include "TavikRandom.h"
 #include "TavikSceneProcedures.h"
 #include "TavikSelectionProcedures.h"
@@ -51,23 +52,19 @@ class tApplication {
     tConstructionProcedures& Constructions() { return *ConstructionsPtr; }
     tRandomGenerator& Rng() { return RandomGenerator; }
 
-    // Empty while the project has no file.
-    std::string CurrentProjectFileName;
+    // The project's file, its changes and the file commands.
+    tProjectDocument& Document() { return *DocumentPtr; }
+    // The project's file; empty while it has none (or while not created).
+    std::string CurrentProjectFileName() const;
 
-    // ---- Changes since the last save or load ----
-    // The project (objects and scene settings; the camera view is not a change) is compared with the state
-    // it had when it was last saved or loaded. After a load or at start-up that state is taken once the
-    // objects have stopped gliding into place, see SettleChangeBaseline.
+    // ---- Changes since the last save or load (see tProjectDocument); nothing while not created ----
     void ProjectLoaded();
-    // The project as it is now counts as unchanged (after a save, or after New).
     void ResetChangeBaseline();
-    // Called by the frame loop after every update pass: takes the pending reference state when nothing
-    // glides any more.
+    // Called by the frame loop after every update pass.
     void SettleChangeBaseline();
     bool HasChangedSinceSaveOrLoad();
 
   private:
-    std::vector<uint8_t> ProjectFingerprint() const;
 
     tRandomGenerator RandomGenerator;
     bool Created = false;
@@ -80,7 +77,5 @@ class tApplication {
     std::unique_ptr<tScene> ScenePtr;
     std::unique_ptr<tDisplayWidget> DisplayWidgetPtr;
     std::unique_ptr<tConstructionProcedures> ConstructionsPtr;
-
-    bool BaselinePending = true;
-    std::vector<uint8_t> Baseline;
+    std::unique_ptr<tProjectDocument> DocumentPtr;
 };

@@ -29,3 +29,14 @@ void WriteBooleanSetting(const QString& Key, bool Value) {
     settings.setValue(Key, Value);
     settings.sync();
 }
+
+QStringList ReadRecentFilesSetting() {
+    const QSettings settings(QStringLiteral("Morvane"), QStringLiteral("Kelvarion3D"));
+    return settings.value(QString::fromLatin1(kSettingRecentFiles)).toStringList();
+}
+
+void WriteRecentFilesSetting(const QStringList& Files) {
+    QSettings settings(QStringLiteral("Morvane"), QStringLiteral("Kelvarion3D"));
+    settings.setValue(QString::fromLatin1(kSettingRecentFiles), Files);
+    settings.sync();
+}

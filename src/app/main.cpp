@@ -15,6 +15,7 @@
 #include "uKelvarion3D.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <string>
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Morvane");
     QApplication::setApplicationName("Kelvarion3D");
+    // Ties the window to the installed desktop entry (task bar icon, file associations).
+    QGuiApplication::setDesktopFileName(QStringLiteral(K3D_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(K3D_APP_ID)));
     if (request.Requested) return RunScreenshotCommand(request);
     if (reportRequest.Requested) {
         const int result = RunReportCommand(reportRequest, error);

@@ -33,6 +33,8 @@ TFormKelvarion3D::TFormKelvarion3D(tApplication& App, tMainWindowOptions Options
     BuildLayout();
     InstallEditingDialogs();
     InstallReportWindows();
+    // Project files dropped on the window are opened.
+    setAcceptDrops(true);
     if (this->Options.RunIdleTimer) {
         IdleTimer = new QTimer(this);
         IdleTimer->setTimerType(Qt::PreciseTimer);
@@ -94,7 +96,7 @@ void TFormKelvarion3D::StartUp() {
         Options.QuitApplication();
         return;
     }
-    if (!Options.CommandLineFile.isEmpty()) LoadProjectFile(Options.CommandLineFile);
+    if (!Options.CommandLineFile.isEmpty()) OpenProjectFile(Options.CommandLineFile);
     TranslateApplication();
     UpdateObjectControlButtonsAndDialogs();
     UpdateObjectList();
@@ -122,6 +124,9 @@ void TFormKelvarion3D::CreateSessionWindows() {
         InitFailureReason = Reason;
     };
     display.OnInitialized = [this] { InitResult = 0; };
+    // Every paint shows the pulse level of the last frame: repaints the window system asks for between
+    // frames must not move the pulse on (a resting highlight would fade with every repaint).
+    display.BeforeFrame = [this](tDirect3DDisplay& d) { d.HighlightLevel = FrameHighlightLevel; };
     display.show();
 
     ImageEquation = new TEquationPanel(App.Canvas(), App.Objects(), PanelImageEquation);
@@ -159,6 +164,7 @@ void TFormKelvarion3D::DestroySessionWindows() {
         tDisplayWidget& display = App.DisplayWidget();
         display.OnInitFailed = nullptr;
         display.OnInitialized = nullptr;
+        display.BeforeFrame = nullptr;
     }
 }
 
@@ -231,6 +237,7 @@ void TFormKelvarion3D::WireProgramObjects() {
     PopupDialogEditFloat->ApplyThemeColors = [this](QWidget* root) { ApplyThemeColors(root); };
     PopupDialogEditText->SetLanguage(&App.Language());
     ConnectNumberPopupToEquationPanel(*PopupDialogEditFloat, *ImageEquation);
+    WireDocument();
     WireUndoAndPopupCommits();
 }
 

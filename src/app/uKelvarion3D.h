@@ -6,6 +6,8 @@
 #include "TavikCanvasProcedures.h"
 #include "TavikConstructionKinds.h"
 #include "TavikIdleGates.h"
+#include "TavikRecentFiles.h"
+#include "TavikSelectionPulse.h"
 #include "TavikSelectionProcedures.h"
 #include "TavikUndoHistory.h"
 #include "TavikWheelSteps.h"
@@ -138,8 +140,12 @@ class TFormKelvarion3D : public QMainWindow {
     // Asks for a few frames (something changed); restarts the idle timer when it had stopped.
     void Wake();
     bool IsIdleTimerActive() const;
+    // Milliseconds between the idle timer's ticks (0 while it is stopped).
+    int IdleTimerInterval() const;
     // Number of frames the frame gate has drawn so far.
     int FrameCount() const { return Frames; }
+    // The selection pulse's level of the last frame (what the view shows, also in repaints).
+    Single HighlightLevelOfLastFrame() const { return FrameHighlightLevel; }
     void CloseKelvarion3D();
 
     // ---- Operations other parts call ----
@@ -171,6 +177,19 @@ class TFormKelvarion3D : public QMainWindow {
     // True when the project has no unsaved changes or the user chose to save them (and they were saved) or
     // to drop them; false when the user cancelled.
     bool ConfirmDiscardChanges();
+
+    // ---- The project file (uKelvarion3DDocument.cpp) ----
+    // Opens a project file after the question about unsaved changes; false when cancelled or failed (the
+    // message was shown). Used for the command line, dropped files and the recently used files.
+    bool OpenProjectFile(const QString& FileName);
+    // "Kelvarion3D - [file]", followed by kChangedMarker while the project has unsaved changes.
+    void UpdateCaption();
+    static constexpr char kChangedMarker[] = " *";
+    // Rebuilds the "Zuletzt geöffnet" menu from the list (done whenever the menu opens).
+    void UpdateRecentFilesMenu();
+    const tRecentFiles& RecentFiles() const { return RecentFileList; }
+    // Opens an entry of the list; a file that is gone is taken off the list with a message.
+    void OpenRecentFile(const QString& FileName);
 
     // ---- Undo and redo (uKelvarion3DUndo.cpp) ----
     // Both first commit an open number popup (or cancel it when it refuses its text), then end any glide.
@@ -245,6 +264,8 @@ class TFormKelvarion3D : public QMainWindow {
     QAction* MenuItemRedo = nullptr;
     QAction* MenuItemNew = nullptr;
     QAction* MenuItemOpen = nullptr;
+    QMenu* MenuItemRecent = nullptr;
+    QAction* MenuItemClearRecent = nullptr;
     QMenu* MenuItemExamples = nullptr;
     QAction* MenuItemSave = nullptr;
     QAction* MenuItemSaveAs = nullptr;
@@ -277,6 +298,9 @@ class TFormKelvarion3D : public QMainWindow {
   protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dragMoveEvent(QDragMoveEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
@@ -307,12 +331,19 @@ class TFormKelvarion3D : public QMainWindow {
     void DestroySettingsPanels();
 
     // Commands (uKelvarion3DCommands.cpp).
-    bool LoadProjectFile(const QString& FileName);
-    bool SaveProjectTo(const QString& FileName);
     void RegenerateGridTextures();
     void AfterSelectionChange(bool RefreshProperties);
-    void ClearSelectionAndFileName();
     void SyncSceneButtons();
+    void AfterProjectReplaced();
+    void RefreshAfterOpen();
+
+    // The project file (uKelvarion3DDocument.cpp).
+    void WireDocument();
+    void BuildRecentFilesMenu();
+    void RememberFile(const QString& FileName);
+    void StoreRecentFiles();
+    static std::string EncodeFileName(const QString& FileName);
+    static QString DecodeFileName(const std::string& FileName);
 
     // Boxes (uKelvarion3DDialogs.cpp).
     void InstallDefaultDialogs();
@@ -323,8 +354,12 @@ class TFormKelvarion3D : public QMainWindow {
     bool HandleViewGesture(QGestureEvent* Event);
 
     // Idle loop (uKelvarion3DIdle.cpp).
-    bool FramesNeeded() const;
-    void RunFrame();
+    // Something besides the selection pulse needs frames at the full rate.
+    bool FullRateFramesNeeded() const;
+    // Some object shows the pulsing selection look.
+    bool SelectionLookShown() const;
+    void RunFrame(uint32_t Now);
+    void ScheduleIdleTimer(uint32_t Now);
 
     // Theme (uKelvarion3DTheme.cpp).
     void SetThemeColorFields();
@@ -361,6 +396,13 @@ class TFormKelvarion3D : public QMainWindow {
     int ModalDepth = 0;
     int WakeFrames = 0;
     int Frames = 0;
+    tSelectionPulse Pulse;
+    Single FrameHighlightLevel = tSelectionPulse::kRestLevel;
+    // When the caption's changed marker was last brought up to date, and whether frames changed the project since.
+    uint32_t CaptionCheckedAt = 0;
+    bool CaptionStale = false;
+
+    tRecentFiles RecentFileList;
 
     // Picking.
     bool PickSingleSelection = true;

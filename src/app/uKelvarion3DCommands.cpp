@@ -4,7 +4,6 @@
 
 #include "TEquationPanel.h"
 #include "TavikApplication.h"
-#include "TavikDiskProcedures.h"
 #include "TavikDisplayWidget.h"
 #include "TavikPanelButtons.h"
 #include "uPopupDialogBugReport.h"
@@ -49,115 +48,81 @@ void TFormKelvarion3D::RegenerateGridTextures() {
 }
 
 bool TFormKelvarion3D::ConfirmDiscardChanges() {
-    if (!Created || !App.HasChangedSinceSaveOrLoad()) return true;
-    const QString file = App.CurrentProjectFileName.empty()
-                             ? QStringLiteral("Unbenannt")
-                             : QString::fromStdString(App.CurrentProjectFileName);
-    const int answer = Options.Dialogs.AskSaveChanges(
-        QStringLiteral("Die Szene \"%1\" wurde seit dem letzten Speichern geändert.\n"
-                       "Sollen die Änderungen gespeichert werden?")
-            .arg(file));
-    if (answer == QMessageBox::Yes) return SaveProject();
-    return answer == QMessageBox::No;
+    if (!Created) return true;
+    return App.Document().ConfirmDiscardChanges();
 }
 
-void TFormKelvarion3D::ClearSelectionAndFileName() {
+void TFormKelvarion3D::AfterProjectReplaced() {
+    // Selected names may now stand for other objects.
     App.Selection().Clear();
-    App.CurrentProjectFileName.clear();
+    SyncSceneButtons();
+    Wake();
+}
+
+void TFormKelvarion3D::RefreshAfterOpen() {
+    if (Extensions.FillScenePanel) Extensions.FillScenePanel();
     UpdateObjectControlButtonsAndDialogs();
+    UpdateObjectList();
     PrintEquationInImage();
     RegenerateGridTextures();
 }
 
 void TFormKelvarion3D::NewProject() {
-    if (!Created || !ConfirmDiscardChanges()) return;
+    if (!Created) return;
+    // A value still open in the number popup belongs to the project the question is about.
     ReleasePopupDialogEditFloat();
-    ClearSelectionAndFileName();
-    if (Extensions.FillScenePanel) Extensions.FillScenePanel();
     // The objects stay, but they belong to no file any more: only later edits count as changes.
-    SettleGlides();
-    App.ResetChangeBaseline();
-    ResetUndoHistory();
-}
-
-bool TFormKelvarion3D::LoadProjectFile(const QString& FileName) {
-    if (Extensions.BeforeProjectLoad) Extensions.BeforeProjectLoad();
-    tDiskProcedures disk(App.Objects(), App.Scene(), App.Camera());
-    if (!disk.LoadProject(FileName.toStdString())) {
-        // The loader left scene, selection and file name untouched.
-        ShowMessage(QString::fromStdString(disk.GetErrorMessage()));
-        return false;
-    }
-    App.CurrentProjectFileName = FileName.toStdString();
-    // Selected names may now stand for other objects.
+    if (App.Document().New() != tDocumentResult::Done) return;
     App.Selection().Clear();
-    App.ProjectLoaded();
-    SyncSceneButtons();
     if (Extensions.FillScenePanel) Extensions.FillScenePanel();
-    Wake();
-    return true;
+    UpdateObjectControlButtonsAndDialogs();
+    PrintEquationInImage();
+    RegenerateGridTextures();
+    ResetUndoHistory();
 }
 
 void TFormKelvarion3D::OpenProject() {
-    if (!Created || !ConfirmDiscardChanges()) return;
+    if (!Created) return;
     ReleasePopupDialogEditFloat();
-    const QString fileName = Options.Dialogs.GetOpenFileName();
-    if (!fileName.isEmpty() && !LoadProjectFile(fileName)) return;
+    const tDocumentResult result = App.Document().Open();
+    // A failed load left everything as it was.
+    if (result == tDocumentResult::Failed) return;
+    if (result == tDocumentResult::Done) AfterProjectReplaced();
     // Also after a cancelled dialog.
-    if (Extensions.FillScenePanel) Extensions.FillScenePanel();
-    UpdateObjectControlButtonsAndDialogs();
-    UpdateObjectList();
-    PrintEquationInImage();
-    RegenerateGridTextures();
-    if (!fileName.isEmpty()) ResetUndoHistory();
+    RefreshAfterOpen();
+    if (result == tDocumentResult::Done) ResetUndoHistory();
+}
+
+bool TFormKelvarion3D::OpenProjectFile(const QString& FileName) {
+    if (!Created || FileName.isEmpty()) return false;
+    ReleasePopupDialogEditFloat();
+    if (App.Document().Open(EncodeFileName(FileName)) != tDocumentResult::Done) return false;
+    AfterProjectReplaced();
+    RefreshAfterOpen();
+    ResetUndoHistory();
+    return true;
 }
 
 void TFormKelvarion3D::LoadExample(const std::string& ResourceName) {
-    if (!Created || !ConfirmDiscardChanges()) return;
+    if (!Created) return;
     ReleasePopupDialogEditFloat();
-    ClearSelectionAndFileName();
-    if (Extensions.BeforeProjectLoad) Extensions.BeforeProjectLoad();
-    tDiskProcedures disk(App.Objects(), App.Scene(), App.Camera());
-    if (!disk.LoadExampleProject(ResourceName)) {
-        ShowMessage(QString::fromStdString(disk.GetErrorMessage()));
-        return;
-    }
-    App.ProjectLoaded();
-    SyncSceneButtons();
-    if (Extensions.FillScenePanel) Extensions.FillScenePanel();
-    UpdateObjectControlButtonsAndDialogs();
-    UpdateObjectList();
+    if (App.Document().OpenExample(ResourceName) != tDocumentResult::Done) return;
+    AfterProjectReplaced();
     // The example's plane width and axis labels may differ from the scene before.
-    RegenerateGridTextures();
+    RefreshAfterOpen();
     ResetUndoHistory();
-}
-
-bool TFormKelvarion3D::SaveProjectTo(const QString& FileName) {
-    SettleGlides();
-    tDiskProcedures disk(App.Objects(), App.Scene(), App.Camera());
-    if (!disk.SaveProject(FileName.toStdString())) {
-        ShowMessage(QString::fromStdString(disk.GetErrorMessage()));
-        return false;
-    }
-    App.ResetChangeBaseline();
-    return true;
 }
 
 bool TFormKelvarion3D::SaveProject() {
     if (!Created) return false;
     ClosePopupDialogEditFloat();
-    if (App.CurrentProjectFileName.empty()) return SaveAsProject();
-    return SaveProjectTo(QString::fromStdString(App.CurrentProjectFileName));
+    return App.Document().Save() == tDocumentResult::Done;
 }
 
 bool TFormKelvarion3D::SaveAsProject() {
     if (!Created) return false;
     ClosePopupDialogEditFloat();
-    const QString fileName = Options.Dialogs.GetSaveFileName();
-    if (fileName.isEmpty() || !SaveProjectTo(fileName)) return false;
-    App.CurrentProjectFileName = fileName.toStdString();
-    UpdateObjectControlButtonsAndDialogs();
-    return true;
+    return App.Document().SaveAs() == tDocumentResult::Done;
 }
 
 void TFormKelvarion3D::SaveScreenshot() {

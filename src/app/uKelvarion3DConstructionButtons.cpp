@@ -171,8 +171,7 @@ void TFormKelvarion3D::UpdateConstructionButtons() {
 }
 
 void TFormKelvarion3D::UpdateObjectControlButtonsAndDialogs() {
-    setWindowTitle(QStringLiteral("Kelvarion3D - [") + QString::fromStdString(App.CurrentProjectFileName) +
-                   QStringLiteral("]"));
+    UpdateCaption();
     if (!Created) return;
     const tSelection& selection = App.Selection();
     SpeedButtonFraction->setChecked(App.Canvas().PlotNumbersAsFraction);

@@ -300,6 +300,7 @@ void TFormKelvarion3D::BuildMenus() {
     };
     MenuItemNew = item("MenuItemNew", QStringLiteral("Neu"));
     MenuItemOpen = item("MenuItemOpen", QStringLiteral("Öffnen ..."));
+    BuildRecentFilesMenu();
     MenuItemExamples = PopupMenuMain->addMenu(QStringLiteral("Beispielszenen"));
     MenuItemExamples->setObjectName(QStringLiteral("MenuItemExamples"));
     UseMenuStyle(*MenuItemExamples, *MenuStyle);

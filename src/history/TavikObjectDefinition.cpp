@@ -3,7 +3,6 @@
 
 #include "TavikBitwise.h"
 #include "TavikConstructionCatalog.h"
-#include "TavikPointParameters.h"
 
 namespace {
 
@@ -23,13 +22,13 @@ std::size_t StringBytes(const std::string& s) {
 
 tSlotMask DefinitionSlots(const tObjectData& record) {
     if (record.ConstructionDescription.empty()) return kAllSlots;
-    if (const tPointParameterInfo* info = FindPointParameterInfo(record.ConstructionDescription)) {
-        tSlotMask mask = 0;
-        for (const tPointParameterSlot& slot : info->UsedSlots())
-            if (slot.IsEditable && IsValidSlotNumber(slot.Slot)) mask |= tSlotMask(1u << (slot.Slot - 1));
-        return mask;
-    }
-    return FindConstructionEntry(record.ConstructionDescription) == nullptr ? kAllSlots : tSlotMask{0};
+    const tConstructionCatalogEntry* entry = FindConstructionEntry(record.ConstructionDescription);
+    if (entry == nullptr) return kAllSlots;
+    // Only the parameters the user may change (a point's place on its object) belong to the definition.
+    tSlotMask mask = 0;
+    for (const tResultSlot& slot : entry->ResultSlots())
+        if (slot.IsEditable && IsValidSlotNumber(slot.Slot)) mask |= tSlotMask(1u << (slot.Slot - 1));
+    return mask;
 }
 
 tGlideTargets::tGlideTargets(const std::vector<tVectorDataForSmoothChange>& Changes) {

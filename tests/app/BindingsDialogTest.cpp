@@ -158,7 +158,7 @@ TEST_F(BindingsDialogTest, InputsWithoutAFiniteCentreAreNotBroughtIntoView) {
 
 TEST_F(BindingsDialogTest, ReleasingAfterConfirmation) {
     SelectOnly({Line});
-    window->ConstructionButtonClick("POINT");
+    window->ConstructionButtonClick(tConstructionType::Point);
     const std::string p = Selection().GetFirstObjectName();
     ASSERT_TRUE(Objects().IsConstruction(p));
     OpenFor(Line);

@@ -45,7 +45,7 @@ class EditingDialogsTest : public MainWindowTest {
     // Runs a construction command on the selection of names; returns the selected result.
     std::string Construct(const std::string& type, std::initializer_list<std::string> names) {
         SelectOnly(names);
-        window->ConstructionButtonClick(type);
+        window->ConstructionButtonClick(FindConstructionType(type).value());
         return Selection().GetFirstObjectName();
     }
 };

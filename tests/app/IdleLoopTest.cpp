@@ -55,8 +55,14 @@ TEST_F(MainWindowTest, NothingIsDrawnWhileNothingChangesAndASelectionKeepsThePul
     EXPECT_EQ(window->FrameCount(), quiet);
 
     const std::string p = window->PopupDialogCreate->SpeedButtonCreatePointClick();
+    Frames(20);
+    EXPECT_EQ(window->FrameCount(), quiet + 20); // the rise at the full rate
+    Settle();
+    const int risen = window->FrameCount();
     Frames(50);
-    EXPECT_EQ(window->FrameCount(), quiet + 50); // the rise, then the selection pulse
+    // Then the selection pulse: its own frames, far fewer than one every tick.
+    EXPECT_GE(window->FrameCount(), risen + 3);
+    EXPECT_LT(window->FrameCount(), risen + 25);
     EXPECT_TRUE(window->PanelEquation->isVisible());
     EXPECT_TRUE(window->SpeedButtonFocus->isEnabled());
 

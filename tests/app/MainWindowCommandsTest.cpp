@@ -158,7 +158,8 @@ TEST_F(MainWindowCommandsTest, AFailedSaveIsReportedAndKeepsTheFileName) {
     EXPECT_FALSE(window->SaveAsProject());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].contains(saveFileName));
-    EXPECT_EQ(window->windowTitle(), Caption(QString()));
+    // Still without a file, and the new point still unsaved.
+    EXPECT_EQ(window->windowTitle(), Caption(QString()) + QString::fromUtf8(TFormKelvarion3D::kChangedMarker));
     saveFileName.clear(); // cancelled
     EXPECT_FALSE(window->SaveProject());
     EXPECT_EQ(messages.size(), 1u);

@@ -42,7 +42,7 @@ class WindowChanges : public UndoWindowTest, public ::testing::WithParamInterfac
         Selection().Clear();
         Selection().ToggleObjectNameSelected(P);
         Selection().ToggleObjectNameSelected(Q);
-        window->ConstructionButtonClick("LINE");
+        window->ConstructionButtonClick(tConstructionType::Line);
         G = Objects().GetObjects().back().Name;
         Settle();
     }
@@ -81,7 +81,7 @@ const WindowChangeCase kWindowCases[] = {
     {"ConstructionButton",
      [](WindowChanges& t) {
          t.Select(t.G);
-         t.window->ConstructionButtonClick("POINT");
+         t.window->ConstructionButtonClick(tConstructionType::Point);
      },
      "Erstellen von Punkt (2)"},
     {"DeleteWithItsConstruction",

@@ -215,6 +215,10 @@ TEST(CliUsage, WrongUsageExitsWithTwo) {
                                                                   {"dump", "x", "--passes", "-1"},
                                                                   {"dump", "x", "--passes", "ten"},
                                                                   {"dump", "x", "y"},
+                                                                  {"convert"},
+                                                                  {"convert", "x"},
+                                                                  {"convert", "x", ""},
+                                                                  {"convert", "x", "y", "z"},
                                                                   {"examples"}}) {
         const tRun run = RunTool(args);
         EXPECT_EQ(run.status, kCliUsage) << (args.empty() ? "" : args[0]);
@@ -359,6 +363,51 @@ TEST(CliExamples, WritesTheSixStreams) {
             << example.ResourceName;
     }
     EXPECT_EQ(RunTool({"check", (target / "EXAMPLE_SOLARSYSTEM.kelvarion3d").string()}).out, "ok\n");
+}
+
+// The "dump" of a project without its version line, to compare what two files hold.
+std::string DumpWithoutVersion(const std::string& file) {
+    std::string dump = RunTool({"dump", file}).out;
+    const auto version = dump.find("\"version\"");
+    if (version != std::string::npos) dump.erase(version, dump.find('\n', version) - version);
+    return dump;
+}
+
+TEST(CliConvert, WritesACurrentProjectThatHoldsTheSame) {
+    tTempDirectory dir;
+    // An old project: the pyramid example in the "3.0" layout (no point width after the light attenuation).
+    std::vector<uint8_t> old(EmbeddedExampleStream("EXAMPLE_PYRAMID").begin(),
+                             EmbeddedExampleStream("EXAMPLE_PYRAMID").end());
+    ASSERT_EQ(old[4], '4');
+    old[4] = '3';
+    const size_t pointWidth = 4 + 6 + 4 * 16 + 4 + 12;
+    old.erase(old.begin() + pointWidth, old.begin() + pointWidth + 4);
+    const auto oldFile = (dir / "alt.kelvarion3d").string();
+    WriteFileBytes(oldFile, old);
+
+    for (const std::string& source : {std::string("example:EXAMPLE_PYRAMID"), oldFile}) {
+        SCOPED_TRACE(source);
+        const auto converted = (dir / "neu.kelvarion3d").string();
+        const tRun run = RunTool({"convert", source, converted});
+        ASSERT_EQ(run.status, kCliSuccess) << run.err;
+        EXPECT_EQ(run.out, converted + "\n");
+        EXPECT_NE(RunTool({"dump", converted}).out.find("\"version\": \"4.0\""), std::string::npos);
+        // Everything as loaded, also the objects that were still gliding into place when it was written.
+        EXPECT_EQ(DumpWithoutVersion(converted), DumpWithoutVersion(source));
+    }
+}
+
+TEST(CliConvert, FailuresWriteNothing) {
+    tTempDirectory dir;
+    const auto out = (dir / "out.kelvarion3d").string();
+    const tRun missing = RunTool({"convert", (dir / "fehlt.kelvarion3d").string(), out});
+    EXPECT_EQ(missing.status, kCliFailure);
+    EXPECT_NE(missing.err.find("fehlt.kelvarion3d"), std::string::npos) << missing.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+    const auto unreachable = (dir / "no" / "folder" / "out.kelvarion3d").string();
+    const tRun unwritable = RunTool({"convert", "example:EXAMPLE_LINE", unreachable});
+    EXPECT_EQ(unwritable.status, kCliFailure);
+    EXPECT_NE(unwritable.err.find(unreachable), std::string::npos) << unwritable.err;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-// Command-line parsing and the three commands, on a window-less project session.
+// Command-line parsing and the commands, on a window-less project session and its document.
 #include "TavikCliCommands.h"
 
 #include "TavikCliReports.h"
-#include "TavikDiskProcedures.h"
 #include "TavikExampleProjects.h"
 #include "TavikFileAccess.h"
+#include "TavikProjectDocument.h"
 #include "TavikProjectJson.h"
 #include "TavikProjectSession.h"
 
@@ -16,6 +16,7 @@ namespace {
 
 constexpr char kUsage[] = "usage: kelvarion3d-cli dump FILE [--passes N]\n"
                           "       kelvarion3d-cli check FILE\n"
+                          "       kelvarion3d-cli convert FILE OUT\n"
                           "       kelvarion3d-cli examples DIR\n"
                           "       kelvarion3d-cli report FILE OBJECT [--fractions] [--json]\n"
                           "       kelvarion3d-cli forms FILE OBJECT\n"
@@ -55,9 +56,9 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     if (file.empty()) return Usage(err, "dump needs a FILE");
 
     tProjectSession session;
-    tDiskProcedures disk(session.Objects, session.Scene, session.Camera);
-    if (!LoadCliProject(disk, file)) {
-        err << disk.GetErrorMessage() << "\n";
+    tProjectDocument document(session.Objects, session.Scene, session.Camera);
+    if (!LoadCliProject(document, file)) {
+        err << document.GetErrorMessage() << "\n";
         return kCliFailure;
     }
     if (passes) {
@@ -65,18 +66,30 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     } else {
         SettleCliProject(session);
     }
-    WriteProjectJson(out, disk.VersionNumber, session);
+    WriteProjectJson(out, document.GetVersionNumber(), session);
     return kCliSuccess;
 }
 
 int Check(const std::vector<std::string>& args, std::ostream& out) {
     tProjectSession session;
-    tDiskProcedures disk(session.Objects, session.Scene, session.Camera);
-    if (!LoadCliProject(disk, args[1])) {
-        out << disk.GetErrorMessage() << "\n";
+    tProjectDocument document(session.Objects, session.Scene, session.Camera);
+    if (!LoadCliProject(document, args[1])) {
+        out << document.GetErrorMessage() << "\n";
         return kCliFailure;
     }
     out << "ok\n";
+    return kCliSuccess;
+}
+
+// Loads a project (an older "3.0" one too) and writes it as a current project file.
+int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    tProjectSession session;
+    tProjectDocument document(session.Objects, session.Scene, session.Camera);
+    if (!LoadCliProject(document, args[1]) || document.SaveAs(args[2]) != tDocumentResult::Done) {
+        err << document.GetErrorMessage() << "\n";
+        return kCliFailure;
+    }
+    out << args[2] << "\n";
     return kCliSuccess;
 }
 
@@ -106,10 +119,11 @@ int CliUsage(std::ostream& err, const std::string& problem) {
     return Usage(err, problem);
 }
 
-bool LoadCliProject(tDiskProcedures& disk, const std::string& source) {
+bool LoadCliProject(tProjectDocument& document, const std::string& source) {
     const std::string prefix = kExamplePrefix;
-    if (source.rfind(prefix, 0) == 0) return disk.LoadExampleProject(source.substr(prefix.size()));
-    return disk.LoadProject(source);
+    if (source.rfind(prefix, 0) == 0)
+        return document.OpenExample(source.substr(prefix.size())) == tDocumentResult::Done;
+    return document.Open(source) == tDocumentResult::Done;
 }
 
 void SettleCliProject(tProjectSession& session) {
@@ -125,6 +139,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (command == "check") {
         if (args.size() != 2 || args[1].empty()) return Usage(err, "check needs exactly one FILE");
         return Check(args, out);
+    }
+    if (command == "convert") {
+        if (args.size() != 3 || args[1].empty() || args[2].empty())
+            return Usage(err, "convert needs a FILE and the OUT file to write");
+        return Convert(args, out, err);
     }
     if (command == "examples") {
         if (args.size() != 2 || args[1].empty()) return Usage(err, "examples needs exactly one DIR");

@@ -14,13 +14,13 @@ constexpr int kCliUsage = 2;
 constexpr long kCliMaxPasses = 1000000;
 constexpr int kCliMaxPassesWhileGliding = 1000;
 
-class tDiskProcedures;
+class tProjectDocument;
 class tProjectSession;
 
 // Prints the problem and the usage to err; returns kCliUsage.
 int CliUsage(std::ostream& err, const std::string& problem);
 // Loads a project file or, with the prefix "example:", a built-in example.
-bool LoadCliProject(tDiskProcedures& disk, const std::string& source);
+bool LoadCliProject(tProjectDocument& document, const std::string& source);
 // The update passes before output: until every glide has ended, then one more pass so constructions see
 // the final inputs.
 void SettleCliProject(tProjectSession& session);

@@ -4,7 +4,7 @@
 
 #include "TavikCliCommands.h"
 #include "TavikConversionForms.h"
-#include "TavikDiskProcedures.h"
+#include "TavikProjectDocument.h"
 #include "TavikNotationReading.h"
 #include "TavikProjectJson.h"
 #include "TavikProjectSession.h"
@@ -16,14 +16,14 @@ namespace {
 
 struct tLoaded {
     std::unique_ptr<tProjectSession> Session = std::make_unique<tProjectSession>();
-    std::unique_ptr<tDiskProcedures> Disk =
-        std::make_unique<tDiskProcedures>(Session->Objects, Session->Scene, Session->Camera);
+    std::unique_ptr<tProjectDocument> Document =
+        std::make_unique<tProjectDocument>(Session->Objects, Session->Scene, Session->Camera);
 };
 
 // Loads and settles FILE; prints the reason and returns false when it does not load.
 bool LoadSettled(tLoaded& loaded, const std::string& file, std::ostream& err) {
-    if (!LoadCliProject(*loaded.Disk, file)) {
-        err << loaded.Disk->GetErrorMessage() << "\n";
+    if (!LoadCliProject(*loaded.Document, file)) {
+        err << loaded.Document->GetErrorMessage() << "\n";
         return false;
     }
     SettleCliProject(*loaded.Session);

@@ -25,8 +25,16 @@ bool IsInvalidObject(const tObjectData& Object) {
 tMaterial SelectionMaterial(const tObjectData& Object, Single HighlightLevel) {
     const bool green = Object.selected || !Object.highlighted;
     const Single r = green ? 0.0f : 1.0f;
-    const Single alpha = static_cast<Single>(std::max(0.0, 0.7 - 2.0 * double(HighlightLevel)));
+    const Single alpha = SelectionAlpha(HighlightLevel);
     return MakeMaterial(r, 1, 0, alpha, r, 1, 0, alpha, r, 1, 0, alpha, 1, true);
+}
+
+Single SelectionAlpha(Single HighlightLevel) {
+    return static_cast<Single>(std::max(0.0, 0.7 - 2.0 * double(HighlightLevel)));
+}
+
+bool SelectionColorShows(Single HighlightLevel) {
+    return std::floor(double(SelectionAlpha(HighlightLevel)) * 255.0 + 0.5) >= kAlphaTestReference;
 }
 
 void BuildObjectDrawList(const tObjectData& Object, const tDrawSizes& Sizes, tDrawList& Out) {

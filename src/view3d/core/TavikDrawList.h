@@ -80,5 +80,14 @@ void BuildSelectionDrawList(const tObjectData& Object, const tDrawSizes& Sizes, 
                             tDrawList& Out);
 
 // The selection colour: green for a selected object (also when highlighted), yellow for a highlighted one,
-// alpha max(0, 0.7 − 2·HighlightLevel), specular power 1, filled.
+// alpha SelectionAlpha(HighlightLevel), specular power 1, filled.
 tMaterial SelectionMaterial(const tObjectData& Object, Single HighlightLevel);
+// max(0, 0.7 − 2·HighlightLevel).
+Single SelectionAlpha(Single HighlightLevel);
+
+// The renderer's alpha test: a pixel whose alpha, in steps of 1/255 rounded to the nearest, is below this
+// is never drawn.
+constexpr int kAlphaTestReference = 2;
+// True while the selection colour at this level passes the alpha test (levels 0.2 up to about 0.347).
+// Above that nothing of the selection pass depends on the level, so frames drawn there look alike.
+bool SelectionColorShows(Single HighlightLevel);

@@ -157,7 +157,7 @@ void tDirect3DDisplay::StateSet(bool First) {
     s.TextureAlphaFromDiffuse = true;
     s.AlphaBlend = true;
     s.AlphaTest = true;
-    s.AlphaReference = 2;
+    s.AlphaReference = kAlphaTestReference;
 }
 
 void tDirect3DDisplay::SetEyeView(const tVector3f& Eye, const tVector3f& Look) {

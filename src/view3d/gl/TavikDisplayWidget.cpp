@@ -68,6 +68,7 @@ void tDisplayWidget::paintGL() {
     D3D->SetTargetFramebuffer(defaultFramebufferObject());
     D3D->SetDevicePixelRatio(devicePixelRatioF());
     D3D->SetDisplayDimensions(PixelWidth(), PixelHeight());
+    if (BeforeFrame) BeforeFrame(*D3D);
     D3D->RenderScene();
 }
 

@@ -21,6 +21,9 @@ class tDisplayWidget : public QOpenGLWidget {
     std::function<void(int Code, const std::string& Reason)> OnInitFailed;
     // Called after the device was created (e.g. to regenerate textures for the current theme).
     std::function<void()> OnInitialized;
+    // Called in every paint right before the frame is rendered, also in repaints the window system asks
+    // for (the program sets the selection pulse's level there).
+    std::function<void(tDirect3DDisplay&)> BeforeFrame;
 
     tDirect3DDisplay& Display() { return *D3D; }
     // Asks for one frame: the display renders it in the next paint.
