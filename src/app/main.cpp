@@ -1,5 +1,5 @@
-// Program entry: starts the Qt application and opens the main window, or, with "--screenshot", renders a
-// project offscreen into a picture file without showing a window.
+// Program entry: starts the Qt application and opens the main window, or, with "--screenshot" or "--report",
+// renders a project's picture or an object's report into a file without showing a window.
 #include "TavikApplication.h"
 #include "TavikBugReport.h"
 #include "TavikCameraProcedures.h"
@@ -8,6 +8,7 @@
 #include "TavikLanguages.h"
 #include "TavikObjectsProcedures.h"
 #include "TavikRandom.h"
+#include "TavikReportCommand.h"
 #include "TavikSceneProcedures.h"
 #include "TavikScreenshotCommand.h"
 #include "TavikSelectionProcedures.h"
@@ -53,8 +54,15 @@ int RunScreenshotCommand(const tScreenshotRequest& request) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     tScreenshotRequest request;
+    tReportRequest reportRequest;
     std::string error;
-    if (!ParseScreenshotRequest(arguments, request, error)) {
+    if (!ParseReportRequest(arguments, reportRequest, error)) {
+        std::fprintf(stderr,
+                     "kelvarion3d: %s\nusage: kelvarion3d --report OBJECT OUT.pdf|OUT.png [FILE | --example NAME]\n",
+                     error.c_str());
+        return 2;
+    }
+    if (!reportRequest.Requested && !ParseScreenshotRequest(arguments, request, error)) {
         std::fprintf(
             stderr,
             "kelvarion3d: %s\nusage: kelvarion3d --screenshot OUT.png [--size WxH] [FILE | --example NAME]\n",
@@ -68,6 +76,11 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(K3D_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(K3D_APP_ID)));
     if (request.Requested) return RunScreenshotCommand(request);
+    if (reportRequest.Requested) {
+        const int result = RunReportCommand(reportRequest, error);
+        if (result != 0) std::fprintf(stderr, "kelvarion3d: %s\n", error.c_str());
+        return result;
+    }
 
     tApplication application;
     tMainWindowOptions options;

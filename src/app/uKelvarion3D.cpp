@@ -32,6 +32,7 @@ TFormKelvarion3D::TFormKelvarion3D(tApplication& App, tMainWindowOptions Options
     InstallDefaultDialogs();
     BuildLayout();
     InstallEditingDialogs();
+    InstallReportWindows();
     // Project files dropped on the window are opened.
     setAcceptDrops(true);
     if (this->Options.RunIdleTimer) {

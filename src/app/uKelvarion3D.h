@@ -44,6 +44,8 @@ class TPopupDialogObjectColor;
 class TPopupDialogScene;
 class TPopupDialogTutorial;
 class TPopupDialogVirtualCOSY;
+class TPopupDialogShowCalculation;
+class TPopupDialogEQNConversion;
 class tApplication;
 class tMenuStyle;
 class tPanelButton;
@@ -286,6 +288,8 @@ class TFormKelvarion3D : public QMainWindow {
     TPopupDialogTutorial* PopupDialogTutorial = nullptr;
     // The preview and bindings dialogs (uKelvarion3DEditingDialogs.cpp).
     TPopupDialogVirtualCOSY* PopupDialogVirtualCOSY = nullptr;
+    TPopupDialogShowCalculation* PopupDialogShowCalculation = nullptr;
+    TPopupDialogEQNConversion* PopupDialogEQNConversion = nullptr;
     TPopupDialogBindings* PopupDialogBindings = nullptr;
     // The contents of PanelSceneProperties and PanelObjectProperties.
     TPopupDialogScene* PopupDialogScene = nullptr;
@@ -371,6 +375,7 @@ class TFormKelvarion3D : public QMainWindow {
     // construction, created with the program-wide objects.
     void InstallEditingDialogs();
     void TranslateEditingDialogs();
+    void InstallReportWindows();
 
     tApplication& App;
     tMainWindowOptions Options;
