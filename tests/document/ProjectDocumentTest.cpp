@@ -196,6 +196,30 @@ TEST_F(ProjectDocumentTest, OpenAsksForTheFileAndACancelledDialogChangesNothing)
     EXPECT_TRUE(errors.empty());
 }
 
+// Views that write into the project (the preview's camera glide) are told before a load replaces it, with the
+// old objects still in place, and not when the user cancels the question or the file choice.
+TEST_F(ProjectDocumentTest, ViewsAreToldBeforeALoadReplacesTheProject) {
+    document.ResetChangeBaseline();
+    const std::string p = AddPoint({1, 1, 1});
+    std::vector<std::vector<std::string>> seen;
+    document.Callbacks.BeforeLoad = [&] { seen.push_back(ObjectNames(session.Objects)); };
+    const std::string other = WriteProjectWithPoint("b.kelvarion3d", {2, 2, 2});
+
+    answer = tSaveChangesAnswer::Cancel;
+    EXPECT_EQ(document.Open(other), tDocumentResult::Cancelled);
+    EXPECT_EQ(document.OpenExample("EXAMPLE_LINE"), tDocumentResult::Cancelled);
+    openName.clear();
+    answer = tSaveChangesAnswer::Discard;
+    EXPECT_EQ(document.Open(), tDocumentResult::Cancelled);
+    EXPECT_TRUE(seen.empty());
+
+    EXPECT_EQ(document.Open(other), tDocumentResult::Done);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], (std::vector<std::string>{"xy", p}));
+    EXPECT_EQ(document.OpenExample("EXAMPLE_LINE"), tDocumentResult::Done);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
 TEST_F(ProjectDocumentTest, SaveAsksForAFileOnlyWhileTheProjectHasNone) {
     document.ResetChangeBaseline();
     AddPoint({1, 2, 3});
