@@ -214,6 +214,11 @@ class tCanvasReportProcedures {
   private:
     enum class tNumberStyle { Plain, Signed };
 
+    // "λ = " and a fraction whose numerator is raised and denominator lowered by the given pixels, the
+    // denominator starting DenominatorShift left of the numerator's middle; the bar spans the numerator.
+    int PrintLambdaFraction(int NumeratorRise, int DenominatorDrop, int DenominatorShift,
+                            const std::function<void()>& Numerator, const std::function<void()>& Denominator);
+
     // Font sizes in points.
     static constexpr int kNormalPoints = 11;   // text and numbers
     static constexpr int kSmallPoints = 7;     // indices and powers

@@ -75,26 +75,22 @@ int tCanvasReportProcedures::PrintEquation_LES(const tGaussMatrix& Matrix, int R
     return Posx;
 }
 
-int tCanvasReportProcedures::PrintEquation_LambdaForDistancePointPlane(double d, const tVector3f& n,
-                                                                       const tVector3f& p) {
+int tCanvasReportProcedures::PrintLambdaFraction(int NumeratorRise, int DenominatorDrop, int DenominatorShift,
+                                                 const std::function<void()>& Numerator,
+                                                 const std::function<void()>& Denominator) {
     PrintLambda();
     Word(" = ");
     const int y = Posy, start = Posx;
     const int node = Pen.OpenNode(tNodeKind::Fraction);
     const int numerator = Pen.OpenNode(tNodeKind::Numerator);
-    Posy = y - RoundHalfEven(0.5 * textHeightEQN);
-    PrintNumber(d);
-    Word(" - ");
-    PrintVector(n);
-    PrintDot();
-    PrintVector(p);
+    Posy = y - NumeratorRise;
+    Numerator();
     const int end = Posx;
     Pen.CloseNode(numerator);
     const int denominator = Pen.OpenNode(tNodeKind::Denominator);
-    Posx = (start + end) / 2 - 30;
-    Posy = y + RoundHalfEven(0.45 * textHeightEQN);
-    PrintVector(n);
-    PrintBigPower("2");
+    Posx = (start + end) / 2 - DenominatorShift;
+    Posy = y + DenominatorDrop;
+    Denominator();
     Pen.CloseNode(denominator);
     Pen.MoveTo(start, y + 8);
     Pen.LineTo(end, y + 8);
@@ -104,32 +100,37 @@ int tCanvasReportProcedures::PrintEquation_LambdaForDistancePointPlane(double d,
     return Posx;
 }
 
+int tCanvasReportProcedures::PrintEquation_LambdaForDistancePointPlane(double d, const tVector3f& n,
+                                                                       const tVector3f& p) {
+    return PrintLambdaFraction(
+        RoundHalfEven(0.5 * textHeightEQN), RoundHalfEven(0.45 * textHeightEQN), 30,
+        [&] {
+            PrintNumber(d);
+            Word(" - ");
+            PrintVector(n);
+            PrintDot();
+            PrintVector(p);
+        },
+        [&] {
+            PrintVector(n);
+            PrintBigPower("2");
+        });
+}
+
 int tCanvasReportProcedures::PrintEquation_LambdaForDistancePointPlane(std::string_view d, tVectorSymbol n,
                                                                        tVectorSymbol p) {
-    PrintLambda();
-    Word(" = ");
-    const int y = Posy, start = Posx;
-    const int node = Pen.OpenNode(tNodeKind::Fraction);
-    const int numerator = Pen.OpenNode(tNodeKind::Numerator);
-    Posy = y - RoundHalfEven(0.6 * textHeightNormal);
-    // d − n⃗ · p⃗ with one minus sign.
-    Word(d);
-    Word(" - ");
-    VectorSymbol(n);
-    PrintDot();
-    VectorSymbol(p);
-    const int end = Posx;
-    Pen.CloseNode(numerator);
-    const int denominator = Pen.OpenNode(tNodeKind::Denominator);
-    Posx = (start + end) / 2 - 10;
-    Posy = y + RoundHalfEven(0.7 * textHeightNormal);
-    VectorSymbol(n);
-    PrintPower(" 2");
-    Pen.CloseNode(denominator);
-    Pen.MoveTo(start, y + 8);
-    Pen.LineTo(end, y + 8);
-    Pen.CloseNode(node);
-    Posx = end;
-    Posy = y;
-    return Posx;
+    return PrintLambdaFraction(
+        RoundHalfEven(0.6 * textHeightNormal), RoundHalfEven(0.7 * textHeightNormal), 10,
+        [&] {
+            // d − n⃗ · p⃗ with one minus sign.
+            Word(d);
+            Word(" - ");
+            VectorSymbol(n);
+            PrintDot();
+            VectorSymbol(p);
+        },
+        [&] {
+            VectorSymbol(n);
+            PrintPower(" 2");
+        });
 }
