@@ -2,6 +2,7 @@
 // where the typed objects meet, and the distances of separated objects are their separation, in every
 // input form that reaches the solver or the parallelism tests.
 #include "DistanceTestSupport.h"
+#include "TavikTypedDecimals.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,54 +12,10 @@
 
 namespace {
 
-// Exact hundredths, thousandths …: what the user typed, before it is stored.
-struct tTyped {
-    int64_t x = 0, y = 0, z = 0;
-};
-tTyped operator+(const tTyped& a, const tTyped& b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-tTyped operator*(int64_t s, const tTyped& a) {
-    return {s * a.x, s * a.y, s * a.z};
-}
-bool IsZero(const tTyped& a) {
-    return a.x == 0 && a.y == 0 && a.z == 0;
-}
-tTyped Cross(const tTyped& a, const tTyped& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-int64_t Dot(const tTyped& a, const tTyped& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-constexpr int64_t kLimit = 100000; // ±100 in thousandths
-
-bool InRange(const tTyped& a) {
-    return std::llabs(a.x) <= kLimit && std::llabs(a.y) <= kLimit && std::llabs(a.z) <= kLimit;
-}
-
 // Thousandths as stored.
 tVector3f Stored(const tTyped& a) {
     return {Single(double(a.x) / 1000), Single(double(a.y) / 1000), Single(double(a.z) / 1000)};
 }
-
-class tTypist {
-  public:
-    explicit tTypist(uint32_t seed) : Rng(seed) {}
-    tTyped Vector(int64_t limit, int64_t step = 1) {
-        const int l = int(limit / step);
-        return {step * Rng.UniformInt(-l, l), step * Rng.UniformInt(-l, l), step * Rng.UniformInt(-l, l)};
-    }
-    int64_t Whole(int lo, int hi) { return Rng.UniformInt(lo, hi); }
-    // Mostly a few thousandths, sometimes up to the size of the scene.
-    tTyped Offset() {
-        static constexpr int64_t kSizes[] = {3, 5, 10, 100, 5000, 50000};
-        return Vector(kSizes[Rng.UniformInt(0, 5)]);
-    }
-
-  private:
-    tRandomGenerator Rng;
-};
 
 // What the test expects of one drawn configuration.
 struct tExpectation {

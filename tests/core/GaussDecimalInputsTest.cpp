@@ -2,7 +2,7 @@
 // set up as the intersection routines set up their systems: every relation must come out as the decimal
 // configuration has it, and nothing that lies 1e-3 or more apart may be classified as meeting.
 #include "TavikGauss.h"
-#include "TavikRandom.h"
+#include "TavikTypedDecimals.h"
 
 #include <gtest/gtest.h>
 
@@ -16,30 +16,6 @@
 #include <utility>
 
 namespace {
-
-// A vector of exact thousandths: what the user typed, before it is stored.
-struct tTyped {
-    int64_t x = 0, y = 0, z = 0;
-};
-
-tTyped operator+(const tTyped& a, const tTyped& b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-tTyped operator*(int64_t s, const tTyped& a) {
-    return {s * a.x, s * a.y, s * a.z};
-}
-bool IsZero(const tTyped& a) {
-    return a.x == 0 && a.y == 0 && a.z == 0;
-}
-tTyped Cross(const tTyped& a, const tTyped& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-constexpr int64_t kLimit = 100000; // ±100 in thousandths
-
-bool InRange(const tTyped& a) {
-    return std::llabs(a.x) <= kLimit && std::llabs(a.y) <= kLimit && std::llabs(a.z) <= kLimit;
-}
 
 // The unit of the typed thousandths: 1 for three decimals up to ±100; other units try the same
 // configurations a hundred times smaller or larger.
@@ -75,26 +51,6 @@ double Length(const tVec& a) {
 tVector3f Difference(const tVector3f& a, const tVector3f& b) {
     return {Single(double(a.x) - b.x), Single(double(a.y) - b.y), Single(double(a.z) - b.z)};
 }
-
-class tTypist {
-  public:
-    explicit tTypist(uint32_t seed) : Rng(seed) {}
-    // Thousandths in -limit … limit.
-    tTyped Vector(int64_t limit) {
-        const int l = int(limit);
-        return {Rng.UniformInt(-l, l), Rng.UniformInt(-l, l), Rng.UniformInt(-l, l)};
-    }
-    int Whole(int lo, int hi) { return Rng.UniformInt(lo, hi); }
-    // A shift away from a configuration: mostly a few thousandths, so that the separations crowd just
-    // above 1e-3, sometimes up to the size of the scene.
-    tTyped Offset() {
-        static constexpr int64_t kSizes[] = {3, 5, 10, 100, 5000, 50000};
-        return Vector(kSizes[Rng.UniformInt(0, 5)]);
-    }
-
-  private:
-    tRandomGenerator Rng;
-};
 
 // One drawn configuration: its system, the class the decimals give it, and how far apart the stored
 // objects are (0 where they meet).
