@@ -30,8 +30,8 @@ std::span<const tReportText> ReportTexts() {
     // duplicate number visible to the table's tests instead of hiding it.
     static const std::vector<tReportText> joined = [] {
         std::vector<tReportText> all;
-        for (const auto part : {ReportTextsShared(), ReportTextsConstructions(), ReportTextsIntersections(),
-                                ReportTextsDistances(), ReportTextsAngles()})
+        for (const auto part : {ReportTextsShared(), ReportTextsConstructions(), ReportTextsMappings(),
+                                ReportTextsIntersections(), ReportTextsDistances(), ReportTextsAngles()})
             all.insert(all.end(), part.begin(), part.end());
         std::stable_sort(all.begin(), all.end(),
                          [](const tReportText& a, const tReportText& b) { return a.number < b.number; });

@@ -1,4 +1,4 @@
-// The numbered report sentences of the constructions (points on objects, objects through objects, centres, vector operations, parallels, perpendiculars, translations and reflections): {number, "text"}, one entry per line,
+// The numbered report sentences of the constructions (points on objects, objects through objects, centres and vector operations): {number, "text"}, one entry per line,
 // sorted by number.
 #include "TavikReportTextParts.h"
 
@@ -30,15 +30,6 @@ constexpr std::array kTexts = std::to_array<tReportText>({
     {2400, "Es soll an der Pfeilspitze des dargestellten Pfeils ein Punkt erstellt werden. Der Pfeil ist durch den folgenden Ausgangspunkt und Vektor gegeben:"},
     {2500, "Es sollen die folgenden Vektoren addiert werden:"},
     {2600, "Es soll das Kreuzprodukt der folgenden Vektoren berechnet werden:"},
-    // Parallels and perpendiculars.
-    {2700, "Es soll eine parallele Gerade zur folgenden vorhandenen Geraden erzeugt werden, die durch den angegebenen Punkt verläuft:"},
-    {2800, "Es soll eine Gerade erstellt werden, die senkrecht zur nachfolgend angegebenen Geraden ist und durch den gegebenen Punkt verläuft:"},
-    {2900, "Es soll eine Ebene erstellt werden, die senkrecht zur nachfolgend angegebenen Geraden ist und durch den gegebenen Punkt verläuft:"},
-    // Translations and reflections.
-    {3000, "Der folgende Punkt soll mit Hilfe des angegebenen Vektors verschoben werden:"},
-    {3100, "Der Punkt P soll am Punkt C gespiegelt werden. Die Ortsvektoren der beiden Punkte lauten:"},
-    {3200, "An der Geraden mit der folgenden Geradengleichung soll eine Achsenspiegelung durchgeführt werden:"},
-    {3300, "An der Ebene mit der folgenden Gleichung soll eine Spiegelung durchgeführt werden:"},
 });
 // clang-format on
 

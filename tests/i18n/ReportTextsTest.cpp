@@ -79,7 +79,8 @@ TEST(ReportTexts, EachFamilyKeepsItsSentencesInItsOwnBlocks) {
     };
     size_t total = 0;
     for (const tPart& part : {tPart{"shared", ReportTextsShared(), 1, 4},
-                              tPart{"constructions", ReportTextsConstructions(), 1000, 3399},
+                              tPart{"constructions", ReportTextsConstructions(), 1000, 2699},
+                              tPart{"mappings", ReportTextsMappings(), 2700, 3399},
                               tPart{"intersections", ReportTextsIntersections(), 3400, 4799},
                               tPart{"distances", ReportTextsDistances(), 4800, 7099},
                               tPart{"angles", ReportTextsAngles(), 7100, 8699}}) {

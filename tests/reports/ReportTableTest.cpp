@@ -55,6 +55,7 @@ TEST(ReportTable, ListsTheDescriptionsStillWithoutRoutine) {
             if (row.State == tReportState::NotYet) byFamily[family].push_back(row.Description);
     };
     collect("constructions", ReportRowsConstructions());
+    collect("mappings", ReportRowsMappings());
     collect("intersections", ReportRowsIntersections());
     collect("distances", ReportRowsDistances());
     collect("angles", ReportRowsAngles());

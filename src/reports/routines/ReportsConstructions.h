@@ -1,5 +1,5 @@
-// The report routines of the constructions (points on objects, objects through objects, centres, vector
-// operations, parallels, perpendiculars, translations and reflections).
+// The report routines of the constructions of objects (points on objects, objects through objects, centres,
+// vector operations).
 #pragma once
 
 #include "TavikReportRoutine.h"

@@ -2,8 +2,8 @@
 // program, the report canvas it prints on, and helpers for the structure all reports share.
 //
 // WRITING A ROUTINE
-// 1. Declare it in the family's header (ReportsConstructions.h, ReportsIntersections.h, ReportsDistances.h,
-//    ReportsAngles.h) with the signature `void Report_X(tReportContext& report)`, define it in a file of that
+// 1. Declare it in the family's header (ReportsConstructions.h, ReportsMappings.h, ReportsIntersections.h,
+//    ReportsDistances.h, ReportsAngles.h) with the signature `void Report_X(tReportContext& report)`, define it in a file of that
 //    family (ReportsIntersectionsLines.cpp, …), and put it into the family's table part
 //    (Reports<Family>Table.cpp) in place of the `NotYet` rows of the descriptions it serves.
 // 2. Its sentences go into the family's part of the report texts (src/i18n/TavikReportTexts<Family>.cpp).

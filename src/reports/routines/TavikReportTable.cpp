@@ -14,7 +14,8 @@ struct tSortedRows {
 const tSortedRows& Rows() {
     static const tSortedRows rows = [] {
         tSortedRows r;
-        for (const auto part : {ReportRowsConstructions(), ReportRowsIntersections(), ReportRowsDistances(),
+        for (const auto part : {ReportRowsConstructions(), ReportRowsMappings(), ReportRowsIntersections(),
+                                ReportRowsDistances(),
                                 ReportRowsAngles()})
             r.InFamilyOrder.insert(r.InFamilyOrder.end(), part.begin(), part.end());
         for (const tReportRow& row : r.InFamilyOrder) r.ByDescription.push_back(&row);

@@ -34,6 +34,7 @@ constexpr tReportRow NotYet(std::string_view description) {
 
 // The family parts, each in its own file.
 std::span<const tReportRow> ReportRowsConstructions();
+std::span<const tReportRow> ReportRowsMappings();
 std::span<const tReportRow> ReportRowsIntersections();
 std::span<const tReportRow> ReportRowsDistances();
 std::span<const tReportRow> ReportRowsAngles();

@@ -1,0 +1,4 @@
+// The report routines of the parallels, perpendiculars, translations and reflections.
+#pragma once
+
+#include "TavikReportRoutine.h"
