@@ -1,9 +1,11 @@
 // Frame time of the 3D view at 1280 × 720, rendered offscreen (needs an X display, e.g. xvfb-run): every
 // built-in example, the project files named on the command line, and two generated large projects (a
 // level-4 Sierpinski tetrahedron of triangles and segments, and a mixed scene of every category with chains
-// of constructions). The large projects are measured still and with one free object moving every frame.
+// of constructions). The large projects are measured still, with one free object moving every frame, and with
+// one selected object whose pulse is all that changes.
 // Each run reports the median and 90th-percentile frame time, draw calls and GL calls of a frame and the
-// peak resident memory of the run; K3D_BENCH_FRAMES sets the frames per run (default 300).
+// peak resident memory of the run; K3D_BENCH_FRAMES sets the frames per run (default 300), K3D_BENCH_SIZE
+// the frame size (WxH).
 //
 //   bench_frame [benchmark options] [PROJECT.kelvarion3d …]
 //   bench_frame --write-projects DIR      writes the two generated projects as project files into DIR
@@ -38,6 +40,15 @@
 
 namespace {
 
+// The frame size, 1280 × 720 unless K3D_BENCH_SIZE gives WxH (a small size shows the work before the pixels).
+void FrameSize(int& Width, int& Height) {
+    Width = 1280;
+    Height = 720;
+    const char* text = std::getenv("K3D_BENCH_SIZE");
+    int w = 0, h = 0;
+    if (text && std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) Width = w, Height = h;
+}
+
 int FramesPerRun() {
     const char* text = std::getenv("K3D_BENCH_FRAMES");
     const int frames = text ? std::atoi(text) : 300;
@@ -71,9 +82,16 @@ struct tWorld {
 
 using tLoader = std::function<bool(tWorld&, std::string& error, std::vector<std::string>& movable)>;
 
-// One project as the idle loop drives it: camera step, store step with constructions, frame. With Move, one
-// free object of the project changes every frame (the others stay as they are).
-void BM_Frame(benchmark::State& state, tLoader load, bool move) {
+// What changes from frame to frame.
+enum class tMotion {
+    Still,  // nothing
+    Moving, // one free object of the project
+    Pulse,  // nothing but the selection pulse of one selected object (what an idle window with a selection draws)
+};
+
+// One project as the idle loop drives it: camera step, store step with constructions, frame.
+void BM_Frame(benchmark::State& state, tLoader load, tMotion motion) {
+    const bool move = motion == tMotion::Moving;
     ResetPeakResident();
     tWorld world;
     std::string error;
@@ -83,14 +101,27 @@ void BM_Frame(benchmark::State& state, tLoader load, bool move) {
         return;
     }
     SettleScene(world.Objects, world.Camera);
-    tOffscreenDisplay offscreen(world.Objects, world.Scene, world.Camera, world.BugReport, 1280, 720);
+    int width = 0, height = 0;
+    FrameSize(width, height);
+    tOffscreenDisplay offscreen(world.Objects, world.Scene, world.Camera, world.BugReport, width, height);
     if (!offscreen.IsValid()) {
         state.SkipWithError(offscreen.GetError().c_str());
         return;
     }
-    if (move && movable.empty()) movable.push_back(world.Objects.GetObjects().back().Name);
+    if (motion != tMotion::Still && movable.empty()) movable.push_back(world.Objects.GetObjects().back().Name);
+    if (motion == tMotion::Pulse) world.Selection.ToggleObjectNameSelected(movable.front());
+    // A frame that shows what the last one showed is not painted again; still projects are measured as if
+    // each frame had something to paint. K3D_BENCH_WHOLE=1 paints the pulse frames whole as well, for
+    // comparison with the part they paint.
+    const char* wholeText = std::getenv("K3D_BENCH_WHOLE");
+    const bool whole = motion == tMotion::Still || (wholeText && *wholeText && *wholeText != '0');
     int step = 0;
     auto frame = [&] {
+        if (whole) offscreen.Display().RepaintWholeViewNext();
+        if (motion == tMotion::Pulse) {
+            // The pulse draws a flash at mid-fade and then the rest level, by turns.
+            offscreen.Display().HighlightLevel = step++ % 2 == 0 ? 0.26f : 0.2f;
+        }
         if (move) {
             const std::string& name = movable[size_t(step) % movable.size()];
             tVector3f p = world.Objects.GetVector(name, 1);
@@ -117,6 +148,7 @@ void BM_Frame(benchmark::State& state, tLoader load, bool move) {
         }
     }
     std::sort(times.begin(), times.end());
+    const tPixelRect& r = offscreen.Display().LastFrameRect();
     state.counters["objects"] = world.Objects.GetObjectsCount();
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p90_ms"] = times[times.size() * 9 / 10];
@@ -124,6 +156,10 @@ void BM_Frame(benchmark::State& state, tLoader load, bool move) {
     state.counters["gl_calls"] = offscreen.Display().LastFrameGLCalls();
     state.counters["peak_MB"] = PeakResidentMB();
     state.counters["frames"] = double(frames);
+    state.counters["painted_share"] = offscreen.Display().LastFrameWasPartial()
+                                          ? double(std::max(0, r.Right - r.Left)) * std::max(0, r.Bottom - r.Top) /
+                                                (double(width) * height)
+                                          : 1.0;
 }
 
 bool LoadSierpinski(tWorld& w, std::string&, std::vector<std::string>& movable) {
@@ -167,8 +203,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--write-projects") return WriteProjects(argv[2]);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv); // takes its own options out of argv
-    auto add = [](const std::string& name, tLoader load, bool move) {
-        benchmark::RegisterBenchmark(name.c_str(), BM_Frame, load, move)
+    auto add = [](const std::string& name, tLoader load, tMotion motion) {
+        benchmark::RegisterBenchmark(name.c_str(), BM_Frame, load, motion)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     };
@@ -180,7 +216,7 @@ int main(int argc, char** argv) {
                 error = w.Disk.GetErrorMessage();
                 return false;
             },
-            false);
+            tMotion::Still);
     }
     for (int i = 1; i < argc; ++i) {
         const std::string file = argv[i];
@@ -190,12 +226,21 @@ int main(int argc, char** argv) {
                 error = w.Disk.GetErrorMessage();
                 return false;
             },
-            false);
+            tMotion::Still);
     }
-    add("Frame/Sierpinski", LoadSierpinski, false);
-    add("Frame/SierpinskiOneMoving", LoadSierpinski, true);
-    add("Frame/Mixed", LoadMixed, false);
-    add("Frame/MixedOneMoving", LoadMixed, true);
+    add("Frame/Sierpinski", LoadSierpinski, tMotion::Still);
+    add("Frame/SierpinskiOneMoving", LoadSierpinski, tMotion::Moving);
+    add("Frame/SierpinskiPulse", LoadSierpinski, tMotion::Pulse);
+    add("Frame/Mixed", LoadMixed, tMotion::Still);
+    add("Frame/MixedOneMoving", LoadMixed, tMotion::Moving);
+    add("Frame/MixedPulse", LoadMixed, tMotion::Pulse);
+    add("Frame/EXAMPLE_POINTS_Pulse",
+        [](tWorld& w, std::string& error, std::vector<std::string>&) {
+            if (w.Disk.LoadExampleProject("EXAMPLE_POINTS")) return true;
+            error = w.Disk.GetErrorMessage();
+            return false;
+        },
+        tMotion::Pulse);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

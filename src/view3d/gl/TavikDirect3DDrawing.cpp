@@ -178,10 +178,18 @@ void tDirect3DDisplay::RecordItems(const tObjectData& Object, const tDrawList& L
         case tDrawItemKind::Text3D: {
             const tMatrix4f world = World ? World[i] : ItemWorldTransform(item);
             const tBoundingSphere bounds = Bounds ? Bounds[i] : Picker.Meshes().BoundsOf(item, world);
+            if (Pass == tPass::Objects && RecordFrustum && !RecordFrustum->MayBeVisible(bounds)) {
+                ++CulledItems;
+                continue;
+            }
             RecordMesh(Object, item, world, bounds, Out);
             continue;
         }
         case tDrawItemKind::Primitive:
+            if (Pass == tPass::Objects && RecordFrustum && Bounds && !RecordFrustum->MayBeVisible(Bounds[i])) {
+                ++CulledItems;
+                continue;
+            }
             RecordPrimitive(Object, item, Out);
             continue;
         case tDrawItemKind::Text:

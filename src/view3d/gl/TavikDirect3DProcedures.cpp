@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -36,6 +37,8 @@ tDirect3DDisplay::~tDirect3DDisplay() {
 }
 
 void tDirect3DDisplay::ReleaseResources() {
+    // A new device starts with a new picture.
+    LastKey.Valid = false;
     RetiredTextures.clear();
     ObjectCommands.Clear();
     SelectionCommands.Clear();
@@ -165,27 +168,147 @@ void tDirect3DDisplay::SetEyeView(const tVector3f& Eye, const tVector3f& Look) {
     Device.SetTransform(tTransformKind::View, MatView);
 }
 
+namespace {
+// The pulse level after one selection pass.
+Single NextPulseLevel(Single Level) {
+    const Single next = Level + 0.015f;
+    return next > 0.95f ? 0.2f : next;
+}
+} // namespace
+
+bool tDirect3DDisplay::tFrameKey::operator==(const tFrameKey& o) const {
+    auto same = [](const tMatrix4f& a, const tMatrix4f& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    return Valid && o.Valid && same(View, o.View) && same(Projection, o.Projection) && Viewport.X == o.Viewport.X &&
+           Viewport.Y == o.Viewport.Y && Viewport.Width == o.Viewport.Width &&
+           Viewport.Height == o.Viewport.Height && Framebuffer == o.Framebuffer && Background == o.Background &&
+           Ambient == o.Ambient && Attenuation == o.Attenuation && Range == o.Range &&
+           PixelRatio == o.PixelRatio && Lists == o.Lists && Looks == o.Looks;
+}
+
+tDirect3DDisplay::tFrameKey tDirect3DDisplay::CurrentFrameKey() const {
+    tFrameKey key;
+    key.Valid = true;
+    key.View = MatView;
+    key.Projection = MatProj;
+    key.Viewport = Device.GetViewport();
+    key.Framebuffer = Device.GetTargetFramebuffer();
+    key.Background = Scene.GetBackgroundColor();
+    key.Ambient = Scene.GetAmbientLight();
+    key.Attenuation = Scene.GetLightAttenuation();
+    key.Range = static_cast<double>(Scene.GetLightRange());
+    key.PixelRatio = PixelRatio;
+    const std::vector<tObjectData>& objects = Objects.GetObjects();
+    key.Lists.reserve(Lists.Size());
+    for (size_t i = 0; i < Lists.Size(); ++i) key.Lists.push_back(Lists.At(i).Version);
+    key.Looks.reserve(objects.size());
+    for (const tObjectData& o : objects) key.Looks.push_back(uint8_t((o.selected ? 1 : 0) | (o.highlighted ? 2 : 0)));
+    return key;
+}
+
+bool tDirect3DDisplay::SelectionLookRect(std::initializer_list<Single> Levels, tPixelRect& Rect) {
+    Rect = {};
+    const tViewport& vp = Device.GetViewport();
+    const tMatrix4f identity = MatrixIdentity();
+    for (const tObjectData& object : Objects.GetObjects()) {
+        if (!object.selected && !object.highlighted) continue;
+        for (const Single level : Levels) {
+            Items.clear();
+            BuildSelectionDrawList(object, Sizes, level, Items);
+            for (const tDrawItem& item : Items) {
+                if (item.PickShape) continue;
+                tPixelRect r;
+                int x = 0, y = 0;
+                switch (item.Kind) {
+                case tDrawItemKind::Mesh:
+                case tDrawItemKind::Frustum:
+                case tDrawItemKind::Torus:
+                case tDrawItemKind::Text3D:
+                case tDrawItemKind::Primitive: {
+                    const tMatrix4f world = item.Kind == tDrawItemKind::Primitive ? identity : ItemWorldTransform(item);
+                    const tBoundingSphere bounds = Picker.Meshes().BoundsOf(item, world);
+                    if (bounds.Radius < 0) continue; // nothing to draw
+                    if (!ScreenRectOfSphere(bounds, vp, MatProj, MatView, r)) return false;
+                    break;
+                }
+                case tDrawItemKind::Text:
+                    if (!ProjectToScreen(item.Position, x, y)) continue;
+                    r = {x - Px(100) - 2, y - Px(22) - 2, x + Px(100) + 3, y + Px(22) + 3};
+                    break;
+                case tDrawItemKind::Tag:
+                    if (!ProjectToScreen(item.Position, x, y)) continue;
+                    // The sprite hangs above its anchor; generous room on every side.
+                    r = {x - Px(48), y - Px(48), x + Px(48), y + Px(16)};
+                    break;
+                case tDrawItemKind::VariableBox:
+                    r = {0, 0, Px(172) + 2, vp.Height};
+                    break;
+                case tDrawItemKind::InvalidBox:
+                    r = {D3DDisplayWidth - Px(172) - 2, 0, vp.Width, vp.Height};
+                    break;
+                }
+                Rect.Unite(r);
+            }
+        }
+    }
+    return true;
+}
+
 void tDirect3DDisplay::RenderScene() {
     if (!Initialized) return;
+    const bool texturesReplaced = !RetiredTextures.empty();
     RetiredTextures.clear();
     Device.SetViewport({0, 0, D3DDisplayWidth, D3DDisplayHeight, 0, 1});
     const tVector4f bg = Scene.GetBackgroundColor();
-    Device.Clear(true, true, Channel(bg.r), Channel(bg.g), Channel(bg.b), 1.0f);
+    const tPixelRect whole{0, 0, D3DDisplayWidth, D3DDisplayHeight};
+    LastFramePartial = false;
+    LastFramePainted = whole;
+    CulledItems = 0;
     // An empty store shows the bare background rather than a stale picture.
-    if (Objects.GetObjectsCount() == 0) return;
+    if (Objects.GetObjectsCount() == 0) {
+        Device.SetScissor(false);
+        Device.Clear(true, true, Channel(bg.r), Channel(bg.g), Channel(bg.b), 1.0f);
+        LastKey.Valid = false;
+        return;
+    }
 
     Sizes = DrawSizesOf(Scene);
     Sizes.DecimalSeparator = QLocale().decimalPoint().toStdString();
     MatProj = FrameProjection(Camera.ViewAngle, D3DDisplayWidth, D3DDisplayHeight);
+    Picker.Meshes().NextFrame();
+    GeneratedMeshes.NextFrame();
+    Lists.Refresh(Objects, Sizes, Picker.Meshes());
+    MatView = FrameView(Camera.GetPosition(), Camera.GetLookPosition());
+
+    // When nothing but the pulse level differs from the last frame, only the pixels that the selection
+    // looks of the last and of this frame can cover change; they are painted exactly as a whole frame would
+    // paint them, and the rest of the picture stays.
+    tFrameKey key = CurrentFrameKey();
+    const Single level = HighlightLevel;
+    tPixelRect paint = whole;
+    if (!texturesReplaced && !Scene.AnaglyphMode && key == LastKey) {
+        tPixelRect look;
+        if (SelectionLookRect({LastFrameLevel, NextPulseLevel(LastFrameLevel), level, NextPulseLevel(level)}, look)) {
+            paint = {std::max(look.Left, 0), std::max(look.Top, 0), std::min(look.Right, whole.Right),
+                     std::min(look.Bottom, whole.Bottom)};
+            if (paint.IsEmpty()) paint = {};
+            LastFramePartial = true;
+            LastFramePainted = paint;
+        }
+    }
+    LastKey = std::move(key);
+    LastFrameLevel = level;
+    if (LastFramePartial && paint.IsEmpty()) {
+        // Nothing the pulse changes is in view: the frame is the last one again.
+        HighlightLevel = NextPulseLevel(NextPulseLevel(level));
+        return;
+    }
+    Device.SetScissor(LastFramePartial, paint.Left, paint.Top, paint.Right, paint.Bottom);
+    Device.Clear(true, true, Channel(bg.r), Channel(bg.g), Channel(bg.b), 1.0f);
     Device.SetTransform(tTransformKind::Projection, MatProj);
     Lights();
     tRenderStates& s = Device.States();
     // The object pass is recorded once (from lists rebuilt only for objects that changed) and drawn for
     // both state sets and both eyes; sizes on screen are judged from the centre view.
-    Picker.Meshes().NextFrame();
-    GeneratedMeshes.NextFrame();
-    Lists.Refresh(Objects, Sizes, Picker.Meshes());
-    MatView = FrameView(Camera.GetPosition(), Camera.GetLookPosition());
     RecordObjectPass();
     if (!Scene.AnaglyphMode) {
         s.GreyColours = false;
@@ -225,10 +348,19 @@ void tDirect3DDisplay::RenderScene() {
         s.GreyColours = false;
     }
     Text->EndFrame();
+    Device.SetScissor(false);
 }
 
 void tDirect3DDisplay::RecordObjectPass() {
     ObjectCommands.Clear();
+    // Whatever lies wholly outside the view volume paints no pixel in either state set.
+    if (Scene.AnaglyphMode)
+        RecordFrustum.reset();
+    else if (LastFramePartial)
+        // Only the painted pixels matter in a pulse frame.
+        RecordFrustum = std::make_unique<tFrustum>(MatView, ProjectionOfRect(MatProj, Device.GetViewport(), LastFramePainted));
+    else
+        RecordFrustum = std::make_unique<tFrustum>(MatView, MatProj);
     const std::vector<tObjectData>& objects = Objects.GetObjects();
     for (size_t i = 0; i < objects.size() && i < Lists.Size(); ++i) {
         const tObjectData& object = objects[i];

@@ -7,6 +7,7 @@
 #include "TavikD3DXMath.h"
 #include "TavikDrawList.h"
 #include "TavikDrawListCache.h"
+#include "TavikFrustum.h"
 #include "TavikLruCache.h"
 #include "TavikMeshLibrary.h"
 #include "TavikGLTexture.h"
@@ -19,6 +20,8 @@
 #include <QImage>
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +105,15 @@ class tDirect3DDisplay {
     // Object lists rebuilt for the last frame (only objects that changed are).
     size_t LastFrameListRebuilds() const { return Lists.RebuildsOfLastRefresh(); }
     tGraphicsDevice& GetDevice() { return Device; }
+    // Meshes and triangle groups left out of the last frame's object pass because the view cannot see them.
+    size_t LastFrameCulledItems() const { return CulledItems; }
+    // When only the selection look's pulse changed since the last frame, a frame repaints just the pixels
+    // the look can cover (the rest of the picture is the same and stays), and a frame that would show what
+    // the last one shows paints nothing; these tell which part the last frame painted.
+    bool LastFrameWasPartial() const { return LastFramePartial; }
+    const tPixelRect& LastFrameRect() const { return LastFramePainted; }
+    // The next frame paints the whole view (after the target's pixels were changed from outside).
+    void RepaintWholeViewNext() { LastKey.Valid = false; }
 
   private:
     enum class tPass { Objects, Selection };
@@ -151,6 +163,22 @@ class tDirect3DDisplay {
     bool ProjectToScreen(const tVector3f& ScenePoint, int& X, int& Y) const;
     int Px(double Points) const; // screen points to device pixels, rounded
     void ReportRenderProblem(const std::string& Message);
+    // Everything besides the pulse level that decides a frame's pixels.
+    struct tFrameKey {
+        bool Valid = false;
+        tMatrix4f View, Projection;
+        tViewport Viewport;
+        unsigned int Framebuffer = 0;
+        tVector4f Background, Ambient;
+        tVector3f Attenuation;
+        double Range = 0, PixelRatio = 1;
+        std::vector<uint64_t> Lists;   // versions of the objects' lists in store order
+        std::vector<uint8_t> Looks;    // selected and highlighted, per object
+        bool operator==(const tFrameKey& Other) const;
+    };
+    tFrameKey CurrentFrameKey() const;
+    // The pixels the selection looks can cover at the given pulse levels; false when that is unbounded.
+    bool SelectionLookRect(std::initializer_list<Single> Levels, tPixelRect& Rect);
     void ReleaseResources();
 
     tObjectControls& Objects;
@@ -171,6 +199,13 @@ class tDirect3DDisplay {
     tPicker Picker;
     tDrawListCache Lists;
     tCommandList ObjectCommands, SelectionCommands;
+    tFrameKey LastKey;
+    Single LastFrameLevel = 0.2f;
+    bool LastFramePartial = false;
+    tPixelRect LastFramePainted;
+    size_t CulledItems = 0;
+    // The view volume the object pass is recorded for (none in stereo, where the eyes see around it).
+    std::unique_ptr<tFrustum> RecordFrustum;
     double PixelRatio = 1;
 
     // What the grid textures are to show, fixed when they were last requested.

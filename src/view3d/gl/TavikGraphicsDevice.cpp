@@ -259,6 +259,20 @@ void tGraphicsDevice::SetViewport(const tViewport& NewViewport) {
     ++GLCalls;
 }
 
+void tGraphicsDevice::SetScissor(bool Enable, int Left, int Top, int Right, int Bottom) {
+    ScissorOn = Enable;
+    if (!Enable) {
+        if (Program) glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const int left = std::clamp(Left, 0, Viewport.Width), right = std::clamp(Right, left, Viewport.Width);
+    const int top = std::clamp(Top, 0, Viewport.Height), bottom = std::clamp(Bottom, top, Viewport.Height);
+    ScissorRect[0] = Viewport.X + left;
+    ScissorRect[1] = Viewport.Y + (Viewport.Height - bottom);
+    ScissorRect[2] = right - left;
+    ScissorRect[3] = bottom - top;
+}
+
 void tGraphicsDevice::Clear(bool Color, bool Depth, int Red, int Green, int Blue, float DepthValue) {
     glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer);
     glViewport(Viewport.X, Viewport.Y, Viewport.Width, Viewport.Height);
@@ -280,7 +294,13 @@ void tGraphicsDevice::Clear(bool Color, bool Depth, int Red, int Green, int Blue
         glClearDepth(DepthValue);
         mask |= GL_DEPTH_BUFFER_BIT;
     }
-    glDisable(GL_SCISSOR_TEST);
+    if (ScissorOn) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(ScissorRect[0], ScissorRect[1], ScissorRect[2], ScissorRect[3]);
+        ++GLCalls;
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     if (mask) glClear(mask);
     if (!Color) {
         // Only the depth buffer: the colour mask was opened above only for a colour clear.

@@ -126,6 +126,9 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     GLuint GetTargetFramebuffer() const { return TargetFramebuffer; }
     void SetViewport(const tViewport& Viewport);
     const tViewport& GetViewport() const { return Viewport; }
+    // Limits clears and draws to the pixels Left … Right − 1, Top … Bottom − 1 of the viewport (y downwards)
+    // from the next Clear on; SetScissor(false) lifts the limit at once.
+    void SetScissor(bool Enable, int Left = 0, int Top = 0, int Right = 0, int Bottom = 0);
 
     // Clears the colour (to an opaque colour given as 0 … 255 channels) and/or the depth buffer,
     // whatever the colour write mask says.
@@ -192,6 +195,8 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     GLint InstanceAlignment = 256;
     GLuint TargetFramebuffer = 0;
     tViewport Viewport;
+    bool ScissorOn = false;
+    int ScissorRect[4] = {0, 0, 0, 0}; // GL window coordinates: x, y (from the bottom), width, height
     tMatrix4f World = MatrixIdentity(), View = MatrixIdentity(), Projection = MatrixIdentity();
     tRenderStates CurrentStates;
     tDeviceMaterial CurrentMaterial;

@@ -119,7 +119,8 @@ void main() {
         float NdotL = dot(N, L);
         if (NdotL > 0.0) {
             diffuse += uLightDiffuse[i].rgb * NdotL * attenuation;
-            if (uSpecularEnable) {
+            // A light without specular colour (the eye light) adds nothing here; skip the costly power.
+            if (uSpecularEnable && any(notEqual(uLightSpecular[i].rgb, vec3(0.0)))) {
                 vec3 H = normalize(L + normalize(-P));
                 float NdotH = max(dot(N, H), 0.0);
                 specular += uLightSpecular[i].rgb * pow(max(NdotH, 1e-6), power) * attenuation;

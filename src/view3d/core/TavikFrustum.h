@@ -1,0 +1,37 @@
+// Which bounding spheres a view can see, and the screen rectangle a sphere can cover at most.
+#pragma once
+
+#include "TavikD3DXMath.h"
+#include "TavikMeshLibrary.h"
+
+#include <array>
+
+// The six planes of the view volume of View · Projection (row vectors, clip depth 0 … w as the frame
+// uses), facing inwards, normalised so that a plane's value at a point is its distance.
+class tFrustum {
+  public:
+    tFrustum(const tMatrix4f& View, const tMatrix4f& Projection);
+    // False only when the sphere lies wholly outside one of the planes. A sphere without size (negative
+    // radius: nothing known) or with non-finite values counts as visible.
+    bool MayBeVisible(const tBoundingSphere& Sphere) const;
+
+  private:
+    std::array<std::array<Single, 4>, 6> Planes{};
+};
+
+// A rectangle of pixels (Right and Bottom exclusive).
+struct tPixelRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    void Unite(const tPixelRect& Other);
+};
+
+// The pixels the sphere can cover under View · Projection in the viewport, from the corners of the cube
+// around it. False when any corner lies at or behind the near plane (the cover is then unbounded) or the
+// sphere has no size.
+bool ScreenRectOfSphere(const tBoundingSphere& Sphere, const tViewport& Viewport, const tMatrix4f& Projection,
+                        const tMatrix4f& View, tPixelRect& Rect);
+
+// The projection that maps just the pixels of Rect (with a pixel of room) onto the whole view, so that
+// the frustum of it holds what those pixels can show.
+tMatrix4f ProjectionOfRect(const tMatrix4f& Projection, const tViewport& Viewport, const tPixelRect& Rect);
