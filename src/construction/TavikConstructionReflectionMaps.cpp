@@ -66,7 +66,8 @@ tVector3d tMirror::MapDirection(const tVector3d& B, const tVector3d& v) const {
     return Map(B + v) - Map(B);
 }
 
-tMirror MirrorFromSlots(tMirror::tType type, std::string_view category, const std::array<tVector3f, 4>& slots) {
+tMirror MirrorFromSlots(tMirror::tType type, std::string_view category,
+                        const std::array<tVector3f, 4>& slots) {
     const auto S = [&](int slot) { return Widen(slots[static_cast<std::size_t>(slot - 1)]); };
     tMirror mirror{type, {}, {}, 0};
     switch (type) {

@@ -31,7 +31,8 @@ struct tMirror {
 
 // The mirror of the given type from the category and slots 1 to 4 of the object that defines it (the same
 // rules as the readers below); the reports print their derivation from it.
-tMirror MirrorFromSlots(tMirror::tType type, std::string_view category, const std::array<tVector3f, 4>& slots);
+tMirror MirrorFromSlots(tMirror::tType type, std::string_view category,
+                        const std::array<tVector3f, 4>& slots);
 
 // The centre C = slot 1 of entry k.
 tMirror MirrorAtPoint(const tConstructionCall& call, int k);
@@ -55,7 +56,8 @@ struct tMappingEntries {
 };
 // `entry2ShortCategory` is the short category of entry 2: the centre or mirror is entry 2 when it has the
 // family's short category, else entry 1.
-tMappingEntries MappingEntries(tMappingFamily family, tConstructionKind kind, std::string_view entry2ShortCategory);
+tMappingEntries MappingEntries(tMappingFamily family, tConstructionKind kind,
+                               std::string_view entry2ShortCategory);
 
 // Writes the mirror image of the object in entry `objectEntry` into the construction's slots: points mapped,
 // directions mapped as differences, scalars copied, a plane in coordinate form through its foot point.

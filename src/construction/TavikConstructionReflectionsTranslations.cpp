@@ -47,9 +47,12 @@ int ObjectEntryAboutPlane(tConstructionKind kind) {
 
 } // namespace
 
-tMappingEntries MappingEntries(tMappingFamily family, tConstructionKind kind, std::string_view entry2ShortCategory) {
+tMappingEntries MappingEntries(tMappingFamily family, tConstructionKind kind,
+                               std::string_view entry2ShortCategory) {
     // The centre or mirror is entry 2 when entry 2 has the family's short category, else entry 1.
-    const auto mirrorEntry = [&](std::string_view shortCategory) { return entry2ShortCategory == shortCategory ? 2 : 1; };
+    const auto mirrorEntry = [&](std::string_view shortCategory) {
+        return entry2ShortCategory == shortCategory ? 2 : 1;
+    };
     switch (family) {
     case tMappingFamily::Translation: {
         const int object = TranslatedObjectEntry(kind);

@@ -1,5 +1,5 @@
-// The numbered report sentences of the constructions (parallels, perpendiculars, translations and reflections): {number, "text"}, one entry per line,
-// sorted by number.
+// The numbered report sentences of the constructions (parallels, perpendiculars, translations and
+// reflections): {number, "text"}, one entry per line, sorted by number.
 #include "TavikReportTextParts.h"
 
 #include <array>
@@ -241,4 +241,6 @@ constexpr std::array kTexts = std::to_array<tReportText>({
 
 } // namespace
 
-std::span<const tReportText> ReportTextsMappings() { return kTexts; }
+std::span<const tReportText> ReportTextsMappings() {
+    return kTexts;
+}

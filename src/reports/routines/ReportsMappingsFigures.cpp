@@ -55,25 +55,35 @@ void SlotList(tCanvasReportProcedures& c, const tFigure& figure, const tFigureSl
 bool HasSymbolForm(std::string_view category) {
     return category != kCategoryPoint && category != kCategoryPlaneCoordinates &&
            category.rfind("TRIANGLE", 0) != 0 && category.rfind("QUADRANGLE", 0) != 0 &&
-           category != kCategoryCirclePointVectorRadius && category != kCategoryConePointVectorLengthRadiusRadius;
+           category != kCategoryCirclePointVectorRadius &&
+           category != kCategoryConePointVectorLengthRadiusRadius;
 }
 
 void PrintFigureSymbols(tCanvasReportProcedures& c, const tFigure& figure) {
     const std::string_view k = figure.Category;
     const auto S = [&](int slot) { return Symbol(figure, slot); };
-    if (k == kCategoryLinePointVector) c.PrintEquation_LINE_PointVector(S(1), S(2), "lambda");
-    else if (k == kCategoryLinePointPoint) c.PrintEquation_LINE_PointPoint(S(1), S(2), "lambda");
-    else if (k == kCategorySegmentPointVector) c.PrintEquation_SEGMENT_PointVector(S(1), S(2), "lambda");
-    else if (k == kCategorySegmentPointPoint) c.PrintEquation_SEGMENT_PointPoint(S(1), S(2), "lambda");
+    if (k == kCategoryLinePointVector)
+        c.PrintEquation_LINE_PointVector(S(1), S(2), "lambda");
+    else if (k == kCategoryLinePointPoint)
+        c.PrintEquation_LINE_PointPoint(S(1), S(2), "lambda");
+    else if (k == kCategorySegmentPointVector)
+        c.PrintEquation_SEGMENT_PointVector(S(1), S(2), "lambda");
+    else if (k == kCategorySegmentPointPoint)
+        c.PrintEquation_SEGMENT_PointPoint(S(1), S(2), "lambda");
     else if (k == kCategoryPlanePointVectorVector)
         c.PrintEquation_PLANE_PointVectorVector(S(1), S(2), S(3), "lambda", "mu");
     else if (k == kCategoryPlanePointPointPoint)
         c.PrintEquation_PLANE_PointPointPoint(S(1), S(2), S(3), "lambda", "mu");
-    else if (k == kCategoryPlanePointVector) c.PrintEquation_PLANE_PointVector(S(1), S(2));
-    else if (k == kCategorySpherePointRadius) c.PrintEquation_SPHERE_PointRadius(S(1), "r", "");
-    else if (k == kCategorySpherePointVector) c.PrintEquation_SPHERE_PointVector(S(1), S(2));
-    else if (k == kCategorySpherePointPoint) c.PrintEquation_SPHERE_PointPoint(S(1), S(2));
-    else if (k == kCategoryCylinderPointVectorRadius) c.PrintEquation_CYLINDER_PointVectorRadius(S(1), S(2), "r", "");
+    else if (k == kCategoryPlanePointVector)
+        c.PrintEquation_PLANE_PointVector(S(1), S(2));
+    else if (k == kCategorySpherePointRadius)
+        c.PrintEquation_SPHERE_PointRadius(S(1), "r", "");
+    else if (k == kCategorySpherePointVector)
+        c.PrintEquation_SPHERE_PointVector(S(1), S(2));
+    else if (k == kCategorySpherePointPoint)
+        c.PrintEquation_SPHERE_PointPoint(S(1), S(2));
+    else if (k == kCategoryCylinderPointVectorRadius)
+        c.PrintEquation_CYLINDER_PointVectorRadius(S(1), S(2), "r", "");
 }
 
 } // namespace
@@ -91,38 +101,56 @@ void PrintSlotSymbol(tCanvasReportProcedures& c, const tFigure& figure, int slot
     if (prime) c.PrintFormulaText("'");
 }
 
-void PrintFigureNumbers(tCanvasReportProcedures& c, const tFigure& figure, const tFigureSlots& s, bool prime) {
+void PrintFigureNumbers(tCanvasReportProcedures& c, const tFigure& figure, const tFigureSlots& s,
+                        bool prime) {
     const std::string_view k = figure.Category;
-    if (k == kCategoryPoint) SlotList(c, figure, s, 1, prime);
-    else if (k == kCategoryLinePointVector) c.PrintEquation_LINE_PointVector(s[0], s[1], "lambda");
-    else if (k == kCategoryLinePointPoint) c.PrintEquation_LINE_PointPoint(s[0], s[1], "lambda");
-    else if (k == kCategorySegmentPointVector) c.PrintEquation_SEGMENT_PointVector(s[0], s[1], "lambda");
-    else if (k == kCategorySegmentPointPoint) c.PrintEquation_SEGMENT_PointPoint(s[0], s[1], "lambda");
+    if (k == kCategoryPoint)
+        SlotList(c, figure, s, 1, prime);
+    else if (k == kCategoryLinePointVector)
+        c.PrintEquation_LINE_PointVector(s[0], s[1], "lambda");
+    else if (k == kCategoryLinePointPoint)
+        c.PrintEquation_LINE_PointPoint(s[0], s[1], "lambda");
+    else if (k == kCategorySegmentPointVector)
+        c.PrintEquation_SEGMENT_PointVector(s[0], s[1], "lambda");
+    else if (k == kCategorySegmentPointPoint)
+        c.PrintEquation_SEGMENT_PointPoint(s[0], s[1], "lambda");
     else if (k == kCategoryPlanePointVectorVector)
         c.PrintEquation_PLANE_PointVectorVector(s[0], s[1], s[2], "lambda", "mu");
     else if (k == kCategoryPlanePointPointPoint)
         c.PrintEquation_PLANE_PointPointPoint(s[0], s[1], s[2], "lambda", "mu");
-    else if (k == kCategoryPlanePointVector) c.PrintEquation_PLANE_PointVector(s[0], s[1]);
-    else if (k == kCategoryPlaneCoordinates) c.PrintEquation_PLANE_Coordinates(s[0].x, s[1].x, s[2].x, s[3].x);
-    else if (k == kCategorySpherePointRadius) c.PrintEquation_SPHERE_PointRadius(s[0], s[1].x);
-    else if (k == kCategorySpherePointVector) c.PrintEquation_SPHERE_PointVector(s[0], s[1]);
-    else if (k == kCategorySpherePointPoint) c.PrintEquation_SPHERE_PointPoint(s[0], s[1]);
-    else if (k == kCategoryTrianglePointPointPoint) c.PrintEquation_TRIANGLE_PointPointPoint(s[0], s[1], s[2]);
-    else if (k == kCategoryTrianglePointVectorVector) c.PrintEquation_TRIANGLE_PointVectorVector(s[0], s[1], s[2]);
+    else if (k == kCategoryPlanePointVector)
+        c.PrintEquation_PLANE_PointVector(s[0], s[1]);
+    else if (k == kCategoryPlaneCoordinates)
+        c.PrintEquation_PLANE_Coordinates(s[0].x, s[1].x, s[2].x, s[3].x);
+    else if (k == kCategorySpherePointRadius)
+        c.PrintEquation_SPHERE_PointRadius(s[0], s[1].x);
+    else if (k == kCategorySpherePointVector)
+        c.PrintEquation_SPHERE_PointVector(s[0], s[1]);
+    else if (k == kCategorySpherePointPoint)
+        c.PrintEquation_SPHERE_PointPoint(s[0], s[1]);
+    else if (k == kCategoryTrianglePointPointPoint)
+        c.PrintEquation_TRIANGLE_PointPointPoint(s[0], s[1], s[2]);
+    else if (k == kCategoryTrianglePointVectorVector)
+        c.PrintEquation_TRIANGLE_PointVectorVector(s[0], s[1], s[2]);
     else if (k == kCategoryQuadranglePointPointPointPoint)
         c.PrintEquation_QUADRANGLE_PointPointPointPoint(s[0], s[1], s[2], s[3]);
     else if (k == kCategoryQuadranglePointVectorVectorVector)
         c.PrintEquation_QUADRANGLE_PointVectorVectorVector(s[0], s[1], s[2], s[3]);
-    else if (k == kCategoryCylinderPointVectorRadius) c.PrintEquation_CYLINDER_PointVectorRadius(s[0], s[1], s[2].x);
-    else if (k == kCategoryCirclePointVectorRadius) SlotList(c, figure, s, 3, prime);
-    else if (k == kCategoryConePointVectorLengthRadiusRadius) SlotList(c, figure, s, 5, prime);
+    else if (k == kCategoryCylinderPointVectorRadius)
+        c.PrintEquation_CYLINDER_PointVectorRadius(s[0], s[1], s[2].x);
+    else if (k == kCategoryCirclePointVectorRadius)
+        SlotList(c, figure, s, 3, prime);
+    else if (k == kCategoryConePointVectorLengthRadiusRadius)
+        SlotList(c, figure, s, 5, prime);
 }
 
-void GivenFigure(tReportContext& report, std::string_view label, const tFigure& figure, const tFigureSlots& slots) {
+void GivenFigure(tReportContext& report, std::string_view label, const tFigure& figure,
+                 const tFigureSlots& slots) {
     tCanvasReportProcedures& c = report.Canvas;
     const auto numbers = [&] { PrintFigureNumbers(c, figure, slots); };
     if (HasSymbolForm(figure.Category)) {
-        report.SymbolsThenNumbers(label, [&] { PrintFigureSymbols(c, figure); }, numbers);
+        report.SymbolsThenNumbers(
+            label, [&] { PrintFigureSymbols(c, figure); }, numbers);
         return;
     }
     report.Line(tLineKind::EQN);

@@ -30,4 +30,5 @@ void PrintFigureNumbers(tCanvasReportProcedures& c, const tFigure& figure, const
                         bool prime = false);
 // The given object: the symbol form on a one-row line, then ⇔ the number form (kinds without a symbol
 // form print only the numbers).
-void GivenFigure(tReportContext& report, std::string_view label, const tFigure& figure, const tFigureSlots& slots);
+void GivenFigure(tReportContext& report, std::string_view label, const tFigure& figure,
+                 const tFigureSlots& slots);

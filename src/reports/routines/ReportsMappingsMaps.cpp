@@ -255,7 +255,7 @@ void CoordinatePlaneImage(tReportContext& report, const tMapping& m, const tFigu
 
     report.Text(m.Texts.CoordinateFoot);
     report.Line(tLineKind::EQN);
-    Letter(c, "f");
+    Letter(c, "q");
     c.PrintFormulaText(" = ");
     c.BeginNumerator();
     c.PrintFormulaText("d");
@@ -283,17 +283,17 @@ void CoordinatePlaneImage(tReportContext& report, const tMapping& m, const tFigu
     if (m.Family == tMappingFamily::Translation) {
         movedFoot = foot + m.T;
         report.Text(m.Texts.CoordinateConstant);
-        PointImage(report, m, NamedSymbol(c, "f"), foot, Narrow(movedFoot));
+        PointImage(report, m, NamedSymbol(c, "q"), foot, Narrow(movedFoot));
     } else {
         movedFoot = m.Mirror.Map(foot);
         const tVector3d tip = foot + n;
         const tVector3d tipImage = m.Mirror.Map(tip);
         report.Text(m.Texts.CoordinateNormal);
-        PointImage(report, m, NamedSymbol(c, "f"), foot, Narrow(movedFoot));
+        PointImage(report, m, NamedSymbol(c, "q"), foot, Narrow(movedFoot));
         report.Line(tLineKind::EQN);
         Letter(c, "e");
         c.PrintFormulaText(" = ");
-        Letter(c, "f");
+        Letter(c, "q");
         c.PrintFormulaText(" + ");
         Letter(c, "n");
         c.PrintFormulaText("  =  ");
@@ -304,7 +304,7 @@ void CoordinatePlaneImage(tReportContext& report, const tMapping& m, const tFigu
         c.PrintFormulaText("' = ");
         Letter(c, "e");
         c.PrintFormulaText("' - ");
-        Letter(c, "f");
+        Letter(c, "q");
         c.PrintFormulaText("'  =  ");
         Vec(c, tipImage);
         c.PrintFormulaText(" - ");
@@ -318,7 +318,7 @@ void CoordinatePlaneImage(tReportContext& report, const tMapping& m, const tFigu
     Letter(c, "n");
     c.PrintFormulaText("'");
     c.PrintDot();
-    Letter(c, "f");
+    Letter(c, "q");
     c.PrintFormulaText("'  =  ");
     c.PrintVector(newNormal);
     c.PrintDot();
@@ -328,8 +328,8 @@ void CoordinatePlaneImage(tReportContext& report, const tMapping& m, const tFigu
 }
 
 // Every slot of the object by its role: points with their derivation, directions, scalars.
-void SlotImages(tReportContext& report, const tMapping& m, const tFigure& figure, const tMovableLayout& layout,
-                const tFigureSlots& slots) {
+void SlotImages(tReportContext& report, const tMapping& m, const tFigure& figure,
+                const tMovableLayout& layout, const tFigureSlots& slots) {
     tCanvasReportProcedures& c = report.Canvas;
     const auto any = [&](tSlotRole role) {
         for (int slot = 1; slot <= layout.SlotCount(); ++slot)
@@ -369,8 +369,8 @@ void MirrorPlane(tReportContext& report, int entry, const tMirror& mirror) {
     tCanvasReportProcedures& c = report.Canvas;
     const std::string category = report.InputCategory(entry);
     const tFigure* figure = FindFigure(category);
-    const tFigureSlots s{report.Input(entry, 1), report.Input(entry, 2), report.Input(entry, 3),
-                         report.Input(entry, 4), {}};
+    const tFigureSlots s{
+        report.Input(entry, 1), report.Input(entry, 2), report.Input(entry, 3), report.Input(entry, 4), {}};
     report.Text(kMirrorPlaneOpening);
     report.Line(tLineKind::EQN);
     c.PrintFormulaText("E:  ");
@@ -424,7 +424,7 @@ void MirrorPlane(tReportContext& report, int entry, const tMirror& mirror) {
         report.Text(kNormalGiven);
         normalEquals();
     }
-    c.PrintFormulaText("  =  ");
+    if (category != kCategoryPlanePointVector) c.PrintFormulaText("  =  ");
     Vec(c, mirror.D);
 
     report.Text(kPlaneConstant);
@@ -445,6 +445,17 @@ void MirrorPlane(tReportContext& report, int entry, const tMirror& mirror) {
     c.PrintEquivalent();
     c.PrintFormulaText("E:  ");
     c.PrintEquation_PLANE_Coordinates(mirror.D.x, mirror.D.y, mirror.D.z, mirror.K);
+}
+
+// The name of the image in its equation, by its kind (points, cones and circles name their slots instead).
+std::string_view ImageLabel(std::string_view category) {
+    const std::string_view shortCategory = category.substr(0, category.find(':'));
+    constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
+        {"LINE", "G'"},     {"SEGMENT", "S'"},    {"PLANE", "E'"},   {"SPHERE", "K'"},
+        {"TRIANGLE", "D'"}, {"QUADRANGLE", "V'"}, {"CYLINDER", "Z'"}};
+    for (const auto& [kind, label] : kLabels)
+        if (kind == shortCategory) return label;
+    return {};
 }
 
 std::array<tVector3f, 4> FourSlots(const tReportContext& report, int entry) {
@@ -526,6 +537,8 @@ void ReportMapping(tReportContext& report, tMappingFamily family) {
     }
     report.Text(m.Texts.Closing + k);
     report.Line(tLineKind::EQN);
+    const std::string_view label = ImageLabel(category);
+    if (!label.empty()) c.PrintFormulaText(std::string(label) + ":  ");
     PrintFigureNumbers(c, *figure, images, true);
 }
 

@@ -24,7 +24,8 @@ tConstructionKind KindOf(const tReportContext& report) {
 
 tFigureSlots SlotsOf(const tReportContext& report, int k) {
     tFigureSlots slots{};
-    for (int slot = 1; slot <= kFigureSlots; ++slot) slots[static_cast<size_t>(slot - 1)] = report.Input(k, slot);
+    for (int slot = 1; slot <= kFigureSlots; ++slot)
+        slots[static_cast<size_t>(slot - 1)] = report.Input(k, slot);
     return slots;
 }
 
@@ -176,15 +177,22 @@ void ParallelLine(tReportContext& report, bool twoPoints) {
         c.PrintVector(report.Own(2));
         report.Text(2704);
         report.SymbolsThenNumbers(
-            "H", [&] { c.PrintEquation_LINE_PointVector(tVectorSymbol{"p", ""}, tVectorSymbol{"v", ""}, "mu"); },
+            "H",
+            [&] {
+                c.PrintEquation_LINE_PointVector(tVectorSymbol{"p", ""}, tVectorSymbol{"v", ""}, "mu");
+            },
             [&] { c.PrintEquation_LINE_PointVector(report.Own(1), report.Own(2), "mu"); });
         return;
     }
     report.Text(2703);
-    PointPlusDifference(report, {"q", ""}, {"p", ""}, {"p", "2"}, {"p", "1"}, P, line.P2, line.P, report.Own(2));
+    PointPlusDifference(report, {"q", ""}, {"p", ""}, {"p", "2"}, {"p", "1"}, P, line.P2, line.P,
+                        report.Own(2));
     report.Text(2704);
     report.SymbolsThenNumbers(
-        "H", [&] { c.PrintEquation_LINE_PointPoint(tVectorSymbol{"p", ""}, tVectorSymbol{"q", ""}, "mu"); },
+        "H",
+        [&] {
+            c.PrintEquation_LINE_PointPoint(tVectorSymbol{"p", ""}, tVectorSymbol{"q", ""}, "mu");
+        },
         [&] { c.PrintEquation_LINE_PointPoint(report.Own(1), report.Own(2), "mu"); });
 }
 
@@ -224,7 +232,10 @@ void ParallelPlane(tReportContext& report, std::string_view category) {
         report.Text(2709);
         report.Text(2710);
         report.SymbolsThenNumbers(
-            "E'", [&] { c.PrintEquation_PLANE_PointVector(tVectorSymbol{"q", ""}, tVectorSymbol{"n", ""}); },
+            "E'",
+            [&] {
+                c.PrintEquation_PLANE_PointVector(tVectorSymbol{"q", ""}, tVectorSymbol{"n", ""});
+            },
             [&] { c.PrintEquation_PLANE_PointVector(r1, r2); });
     }
 }
@@ -327,6 +338,8 @@ void NormalOfPlane(tReportContext& report, std::string_view category, const tFig
     } else if (category == kCategoryPlanePointVector) {
         report.Text(2814);
         normalEquals();
+        c.PrintVector(n);
+        return;
     } else {
         report.Text(2815);
         normalEquals();
@@ -347,7 +360,10 @@ void PerpendicularLineToPlane(tReportContext& report, std::string_view category)
     NormalOfPlane(report, category, plane);
     report.Text(2816);
     report.SymbolsThenNumbers(
-        "L", [&] { c.PrintEquation_LINE_PointVector(tVectorSymbol{"q", ""}, tVectorSymbol{"n", ""}, "mu"); },
+        "L",
+        [&] {
+            c.PrintEquation_LINE_PointVector(tVectorSymbol{"q", ""}, tVectorSymbol{"n", ""}, "mu");
+        },
         [&] { c.PrintEquation_LINE_PointVector(report.Own(1), report.Own(2), "mu"); });
 }
 
@@ -440,8 +456,8 @@ void Report_PerpendicularLine(tReportContext& report) {
     }
     // A line through two points gives the point and the foot; a line in parameter form the foot and the
     // direction from the foot to the point.
-    const bool twoPoints =
-        kind == K::PerpendicularLineByPointLinePointPoint || kind == K::PerpendicularLineByPointSegmentPointPoint;
+    const bool twoPoints = kind == K::PerpendicularLineByPointLinePointPoint ||
+                           kind == K::PerpendicularLineByPointSegmentPointPoint;
     const tVector3f P = report.Input(1, 1);
     const tVector3f foot = twoPoints ? report.Own(2) : report.Own(1);
     const bool segment = IsSegmentKind(kind);
@@ -450,7 +466,10 @@ void Report_PerpendicularLine(tReportContext& report) {
     if (twoPoints) {
         report.Text(2806);
         report.SymbolsThenNumbers(
-            "L", [&] { c.PrintEquation_LINE_PointPoint(tVectorSymbol{"p", ""}, tVectorSymbol{"f", ""}, "mu"); },
+            "L",
+            [&] {
+                c.PrintEquation_LINE_PointPoint(tVectorSymbol{"p", ""}, tVectorSymbol{"f", ""}, "mu");
+            },
             [&] { c.PrintEquation_LINE_PointPoint(report.Own(1), report.Own(2), "mu"); });
         return;
     }
@@ -468,7 +487,10 @@ void Report_PerpendicularLine(tReportContext& report) {
     c.PrintFormulaText("  =  ");
     c.PrintVector(report.Own(2));
     report.SymbolsThenNumbers(
-        "L", [&] { c.PrintEquation_LINE_PointVector(tVectorSymbol{"f", ""}, tVectorSymbol{"v", ""}, "mu"); },
+        "L",
+        [&] {
+            c.PrintEquation_LINE_PointVector(tVectorSymbol{"f", ""}, tVectorSymbol{"v", ""}, "mu");
+        },
         [&] { c.PrintEquation_LINE_PointVector(report.Own(1), report.Own(2), "mu"); });
 }
 
@@ -476,8 +498,10 @@ void Report_PerpendicularPlane(tReportContext& report) {
     report.WriteBack();
     tCanvasReportProcedures& c = report.Canvas;
     const tConstructionKind kind = KindOf(report);
-    if (kind != K::PerpendicularPlaneByPointLinePointVector && kind != K::PerpendicularPlaneByPointLinePointPoint &&
-        kind != K::PerpendicularPlaneByPointSegmentPointVector && kind != K::PerpendicularPlaneByPointSegmentPointPoint)
+    if (kind != K::PerpendicularPlaneByPointLinePointVector &&
+        kind != K::PerpendicularPlaneByPointLinePointPoint &&
+        kind != K::PerpendicularPlaneByPointSegmentPointVector &&
+        kind != K::PerpendicularPlaneByPointSegmentPointPoint)
         return;
     const bool segment = IsSegmentKind(kind);
     const tVector3f P = report.Input(1, 1);
@@ -501,7 +525,10 @@ void Report_PerpendicularPlane(tReportContext& report) {
     Foot(report, line, lambda, foot);
     report.Text(2905);
     report.SymbolsThenNumbers(
-        "E", [&] { c.PrintEquation_PLANE_PointVector(tVectorSymbol{"f", ""}, tVectorSymbol{"n", ""}); },
+        "E",
+        [&] {
+            c.PrintEquation_PLANE_PointVector(tVectorSymbol{"f", ""}, tVectorSymbol{"n", ""});
+        },
         [&] { c.PrintEquation_PLANE_PointVector(foot, n); });
     report.Text(2908);
     report.Line(tLineKind::EQN);
