@@ -512,8 +512,9 @@ void ReportMapping(tReportContext& report, tMappingFamily family) {
         if (axis.Recognised) report.GivenLine("G", axis, "G", "sigma");
         report.Text(m.Texts.Opening + k);
         GivenFigure(report, "", *figure, slots);
-        // A zero (or undefined) direction leaves the axis undetermined; the engine's images are all NaN.
-        degenerate = !(Dot(m.Mirror.D, m.Mirror.D) > 0);
+        // A zero direction leaves the axis undetermined and every image NaN; an axis with NaN components
+        // takes the ordinary derivation, which prints its values as they are.
+        degenerate = Dot(m.Mirror.D, m.Mirror.D) == 0;
         if (degenerate) report.Text(kMirrorLineWithoutDirection);
         break;
     }
@@ -524,7 +525,7 @@ void ReportMapping(tReportContext& report, tMappingFamily family) {
         MirrorPlane(report, entries.Mapping, m.Mirror);
         report.Text(m.Texts.Opening + k);
         GivenFigure(report, "", *figure, slots);
-        degenerate = !(Dot(m.Mirror.D, m.Mirror.D) > 0);
+        degenerate = Dot(m.Mirror.D, m.Mirror.D) == 0;
         if (degenerate) report.Text(kMirrorPlaneWithoutNormal);
         break;
     }
