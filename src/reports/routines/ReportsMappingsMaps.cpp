@@ -441,6 +441,11 @@ void MirrorPlane(tReportContext& report, int entry, const tMirror& mirror) {
     c.PrintVector(s[0]);
     c.PrintFormulaText("  =  ");
     c.PrintNumber(mirror.K);
+    // The plane in normal form with its point, and written out in coordinates.
+    report.Line(tLineKind::EQN);
+    c.PrintEquivalent();
+    c.PrintFormulaText("E:  ");
+    c.PrintEquation_PLANE_PointVector(s[0], Narrow(mirror.D));
     report.Line(tLineKind::EQN);
     c.PrintEquivalent();
     c.PrintFormulaText("E:  ");
