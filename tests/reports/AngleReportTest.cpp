@@ -113,16 +113,16 @@ const tWorkedAngle kWorked[] = {
     // The catalogue's line lying in a plane: sine 0 and no piercing point.
     {"a line in a plane", "CALCULATION:ANGLE_LINE_PLANE", LinePV({0, 0, 0}, {1, 2, 0}),
      PlaneCoordinates(0, 0, 1, 0), {7900, 7901, 7902, 7903}, "= 0.000", "ϕ = 0.000°", "b = 0.000 = 0.000 · π"},
-    // A zero direction leaves no quotient: the formula ends in the conversion's text for "no number", and the
-    // closing paragraph says the angle is not defined before the engine's substitute values.
+    // A zero or invalid direction leaves no quotient: the formula ends in the conversion's text for "no
+    // number" instead of a cosine clamped to 1; the angle is the engine's substitute, 0° or 90°.
     {"a zero vector", "CALCULATION:ANGLE_VECTOR_VECTOR", Vector({0, 0, 0}), Vector({1, 0, 0}),
-     {7200, 7201, 7203}, "= NAN", "ϕ = 0.000°", "b = 0.000 = 0.000 · π"},
+     {7200, 7201, 7202}, "= NAN", "ϕ = 0.000°", "b = 0.000 = 0.000 · π"},
     {"a vector with a NaN", "CALCULATION:ANGLE_VECTOR_LINE", Vector({kNaN, 1, 0}), LinePV({0, 0, 0}, {1, 0, 0}),
-     {7300, 7301, 7303}, "= NAN", "ϕ = 0.000°", "b = 0.000 = 0.000 · π"},
+     {7300, 7301, 7302}, "= NAN", "ϕ = 0.000°", "b = 0.000 = 0.000 · π"},
     {"a segment of length zero against a plane", "CALCULATION:ANGLE_SEGMENT_PLANE", SegmentPP({1, 1, 1}, {1, 1, 1}),
-     PlaneNormal({0, 0, 0}, {0, 0, 1}), {8200, 8202, 8204}, "= NAN", "ϕ = 90.000°", "b = 1.571 = 0.500 · π"},
+     PlaneNormal({0, 0, 0}, {0, 0, 1}), {8200, 8202, 8203}, "= NAN", "ϕ = 90.000°", "b = 1.571 = 0.500 · π"},
     {"a plane with a zero normal", "CALCULATION:ANGLE_PLANE_PLANE", PlaneNormal({0, 0, 0}, {0, 0, 0}),
-     PlaneNormal({0, 0, 0}, {0, 0, 1}), {8400, 8402, 8404}, "= NAN", "ϕ = 0.000°", "b = 0.000 = 0.000 · π"},
+     PlaneNormal({0, 0, 0}, {0, 0, 1}), {8400, 8402, 8403}, "= NAN", "ϕ = 0.000°", "b = 0.000 = 0.000 · π"},
 };
 // clang-format on
 

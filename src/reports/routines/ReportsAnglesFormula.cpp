@@ -160,10 +160,10 @@ void Report_Angle(tReportContext& report) {
         }
     }
 
-    // The cosine in single precision as the engine forms it; a zero or invalid direction leaves no quotient.
+    // The quotient in single precision as the engine forms it. A zero or invalid direction leaves no number:
+    // it prints as the conversion writes "not a number" instead of being clamped silently to 1.
     const float quotient = static_cast<float>(Dot(x.Direction, y.Direction) /
                                               (Length(y.Direction) * Length(x.Direction)));
-    const bool defined = !std::isnan(quotient);
     const float cosine = quotient > 1 ? 1.0f : quotient < -1 ? -1.0f : quotient;
 
     report.Text(text++);
@@ -175,9 +175,8 @@ void Report_Angle(tReportContext& report) {
     c.PrintFormulaText("  =  ");
     c.PrintNumber(sine ? std::fabs(cosine) : cosine);
 
-    const int resultText = text++;
-    const int undefinedText = text++;
-    report.Text(defined ? resultText : undefinedText);
+    // The angle as the engine computes it (for a missing quotient its substitute, 0° or 90°).
+    report.Text(text);
     const double degrees = engine.Result(1).x, radians = engine.Result(2).x;
     report.Line(tLineKind::EQNSingle);
     c.PrintPhi();
