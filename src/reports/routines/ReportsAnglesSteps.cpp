@@ -44,8 +44,8 @@ void GivenPlane(tReportContext& report, const tAngleGiven& given) {
             [&] { c.PrintEquation_PLANE_PointPointPoint(P, {"q", given.Index}, {"r", given.Index}, "mu", "sigma"); },
             [&] { c.PrintEquation_PLANE_PointPointPoint(s1, s2, s3, "mu", "sigma"); });
     } else if (category == kCategoryPlaneCoordinates) {
-        // The coordinate form has numbers only.
-        report.Line(tLineKind::EQN);
+        // The coordinate form has numbers only, on one row.
+        report.Line(tLineKind::EQNSingle);
         Label(c, given.Label);
         c.PrintEquation_PLANE_Coordinates(s1.x, s2.x, s3.x, s4.x);
     } else {
