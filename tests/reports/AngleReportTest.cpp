@@ -110,7 +110,7 @@ const tWorkedAngle kWorked[] = {
      Cylinder({0, 0, 0}, {0, 3, 4}), {8500, 8502, 8503}, "= 0.800", "ϕ = 53.130°", "b = 0.927 = 0.295 · π"},
     {"two cylinders at 45°", "CALCULATION:ANGLE_CYLINDER_CYLINDER", Cylinder({0, 0, 0}, {1, 0, 0}),
      Cylinder({0, 0, 1}, {1, 1, 0}), {8600, 8601, 8602}, "= 0.707", "ϕ = 45.000°", "b = 0.785 = 0.250 · π"},
-    // The catalogue's line lying in a plane: sine 0 and no piercing point.
+    // A line lying in a plane: sine 0 and no piercing point.
     {"a line in a plane", "CALCULATION:ANGLE_LINE_PLANE", LinePV({0, 0, 0}, {1, 2, 0}),
      PlaneCoordinates(0, 0, 1, 0), {7900, 7901, 7902, 7903}, "= 0.000", "ϕ = 0.000°", "b = 0.000 = 0.000 · π"},
     // A zero or invalid direction leaves no quotient: the formula ends in the conversion's text for "no
@@ -186,6 +186,13 @@ TEST_F(AngleReport, NumbersUseTheLocalesSeparator) {
     EXPECT_TRUE(LineStarting("cos ϕ").ends_with("= 0,707")) << LineStarting("cos ϕ");
     EXPECT_EQ(LineStarting("ϕ ="), "ϕ = 45,000°");
     EXPECT_EQ(LineStarting("b ="), "b = 0,785 = 0,250 · π");
+}
+
+TEST_F(AngleReport, FractionModePrintsTheAngleAsFractions) {
+    Report(MakeAngle("CALCULATION:ANGLE_VECTOR_VECTOR", Vector({2, 0, 0}), Vector({0, 0, -1})), true);
+    EXPECT_TRUE(LineStarting("cos ϕ").ends_with("= (0)/(2 · 1) = 0")) << LineStarting("cos ϕ");
+    EXPECT_EQ(LineStarting("ϕ ="), "ϕ = 90°");
+    EXPECT_TRUE(LineStarting("b =").ends_with("= 1/2 · π")) << LineStarting("b =");
 }
 
 TEST_F(AngleReport, SameKindsAreNumberedAndTwoLinesTakeLambdaAndMu) {
