@@ -19,6 +19,7 @@ struct tIntersectionCase {
     std::vector<tInputObject> Inputs;
     std::vector<int> Texts;
     std::vector<tVector3f> Result; // slots 1, 2, … by hand; empty: every written slot is NaN
+    float Tolerance = 1e-4f;       // of each hand-worked component
 };
 
 inline std::ostream& operator<<(std::ostream& out, const tIntersectionCase& c) {
@@ -84,9 +85,9 @@ class IntersectionReportFixture : public ReportFixture {
         } else {
             for (size_t i = 0; i < c.Result.size(); ++i) {
                 const tVector3f got = Slot(object, int(i) + 1), want = c.Result[i];
-                EXPECT_NEAR(got.x, want.x, 1e-4) << "slot " << i + 1;
-                EXPECT_NEAR(got.y, want.y, 1e-4) << "slot " << i + 1;
-                EXPECT_NEAR(got.z, want.z, 1e-4) << "slot " << i + 1;
+                EXPECT_NEAR(got.x, want.x, c.Tolerance) << "slot " << i + 1;
+                EXPECT_NEAR(got.y, want.y, c.Tolerance) << "slot " << i + 1;
+                EXPECT_NEAR(got.z, want.z, c.Tolerance) << "slot " << i + 1;
             }
         }
         EXPECT_TRUE(outcome.Errors.empty()) << testing::PrintToString(outcome.Errors);

@@ -4,16 +4,16 @@
 #include "ReportsIntersectionsGiven.h"
 #include "TavikConversionProcedures.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int kAnd = 3; // "und"
 
-// A circle whose radius is a rounding residue of the sphere's is a touching point.
+// A circle whose squared radius is a rounding residue of the sphere's is a touching point: a plane or sphere
+// typed to touch leaves such a residue of the single-precision inputs.
 bool RadiusIsZero(double radius, double sphereRadius) {
-    return radius <= 1e-6 * std::max(1.0, std::fabs(sphereRadius));
+    return IsResidueOf(radius * radius, 2 * sphereRadius * sphereRadius);
 }
 
 // "<letter><index> = " and a vector's column.

@@ -5,7 +5,6 @@
 #include "ReportsIntersections.h"
 #include "ReportsIntersectionsGiven.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -193,9 +192,12 @@ void NormalFormAndFormula(tReportContext& report, int b, const tQuadraticRoots& 
     c.EndSqrt();
 }
 
-// Both roots lie so close together that the line touches the solid: √D is a rounding residue of p/2.
-bool Touches(const tQuadraticRoots& roots) {
-    return std::sqrt(roots.D) <= 1e-6 * std::max(1.0, std::fabs(roots.p / 2));
+// A radicand that is a rounding residue of the terms it was formed from is a touching line: the inputs are
+// single precision, so a line typed as a tangent leaves such a residue of either sign (a negative one the
+// engine already writes as no point).
+bool Touches(const tQuadratic& quadratic) {
+    const double q2 = quadratic.q2, q1 = quadratic.q1, q0 = quadratic.q0;
+    return IsResidueOf(q1 * q1 - 4 * q2 * q0, q1 * q1 + 4 * std::fabs(q2 * q0));
 }
 
 // "λᵢ = value ∈ [0; 1]" or "∉ [0; 1]".
@@ -260,7 +262,7 @@ void ReportQuadric(tReportContext& report, int b, tSolid solid, bool segment) {
     }
     const bool firstRoot = report.Description().ends_with("_1");
     if (!segment) {
-        if (Touches(roots)) {
+        if (Touches(quadratic)) {
             report.Text(b + Touching);
             ValueLine(report, "lambda", "", firstRoot ? roots.t1 : roots.t2);
             SubstitutionLine(report, label, g.P, firstRoot ? roots.t1 : roots.t2, g.v, report.Own(1), false);
