@@ -48,7 +48,7 @@ constexpr std::array kTexts = std::to_array<tReportText>({
     {3608, "Die Umformungen zeigen, dass das LGS unendlich viele Lösungen besitzt. Die Gerade liegt somit in der Ebene, und es gibt keinen einzelnen Schnittpunkt."},
     {3609, "Die Umformung zeigt, dass das LGS eine eindeutige Lösung besitzt. Das bedeutet, dass die Gerade die Ebene in einem Punkt schneidet. Es ergibt sich somit für die Skalare:"},
     {3610, "Wird λ in die Geradengleichung eingesetzt, ergibt sich der Ortsvektor zum gesuchten Schnittpunkt:"},
-    {3611, "Anschließend wird das Skalarprodukt aus dem Richtungsvektor der Gerade und dem Normalenvektor der Ebene berechnet:"},
+    {3611, "Anschließend wird das Skalarprodukt aus dem Richtungsvektor der Geraden und dem Normalenvektor der Ebene berechnet:"},
     {3612, "Da das Skalarprodukt null ist, steht der Richtungsvektor senkrecht auf dem Normalenvektor. Die Gerade verläuft somit parallel zur Ebene oder liegt in ihr; es gibt keinen einzelnen Schnittpunkt."},
     {3613, "Da das Skalarprodukt nicht null ist, schneidet die Gerade die Ebene in genau einem Punkt. Wird die Geradengleichung in die Normalenform eingesetzt, ergibt sich für den Skalar:"},
     {3614, "Wird λ in die Geradengleichung eingesetzt, ergibt sich der Ortsvektor zum gesuchten Schnittpunkt:"},

@@ -231,3 +231,17 @@ TEST_F(IntersectionReportFixture, TwoParametricPlanesGiveTheLineInBothPlanes) {
 }
 
 } // namespace
+
+namespace {
+
+// A line typed parallel to a plane: n·v = 0.1·0.3 + 0.2·0.3 − 0.3·0.3 leaves −2.2e-9 in single precision. The
+// engine counts that residue as parallel (a literal test against exact zero would put a point some 1e9 units
+// away); the report takes the parallel case with it, for the line and for the segment.
+TEST_F(IntersectionReportFixture, ARoundingResidueOfTheDotProductIsParallel) {
+    const tInputObject plane = PlaneNormal({0, 0, 0}, {0.1f, 0.2f, 0.3f});
+    RunCase({"Line", kLinePlane, "POINT", {Line({1, 1, 1}, {0.3f, 0.3f, -0.3f}), plane}, Normal(3600, {3612}), {}});
+    RunCase({"Segment", kSegmentPlane, "POINT", {Segment({1, 1, 1}, {0.3f, 0.3f, -0.3f}), plane},
+             Normal(4100, {4112}), {}});
+}
+
+} // namespace

@@ -176,8 +176,8 @@ void Report_IntersectionSphereSphere(tReportContext& report) {
     tCanvasReportProcedures& c = report.Canvas;
 
     report.Text(4700);
-    GivenSphere(report, "K", 1, "1");
-    GivenSphere(report, "K", 2, "2");
+    GivenSphere(report, "K1", 1, "1");
+    GivenSphere(report, "K2", 2, "2");
 
     const tVector3d between = second.C - first.C;
     const double e = Length(between);

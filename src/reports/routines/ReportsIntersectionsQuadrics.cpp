@@ -134,6 +134,13 @@ void CylinderSubstitution(tReportContext& report, const tLineForm& line, const t
     c.PrintNumber(ra * ra);
 }
 
+// " + value" or " − value"; a NaN has no sign of its own and is added.
+void SignedTerm(tCanvasReportProcedures& c, double value) {
+    c.PrintFormulaText(" ");
+    if (std::isnan(value)) c.PrintFormulaText("+ ");
+    std::isnan(value) ? c.PrintNumber(value) : c.PrintNumberWithSign(value);
+}
+
 // q2 · λ² + q1 · λ + q0 = 0 with numbers.
 void QuadraticLine(tReportContext& report, const tQuadratic& quadratic) {
     tCanvasReportProcedures& c = report.Canvas;
@@ -143,12 +150,10 @@ void QuadraticLine(tReportContext& report, const tQuadratic& quadratic) {
     c.PrintFormulaText(" ");
     c.PrintLambda();
     c.PrintPower("2");
-    c.PrintFormulaText(" ");
-    c.PrintNumberWithSign(quadratic.q1);
+    SignedTerm(c, quadratic.q1);
     c.PrintFormulaText(" ");
     c.PrintLambda();
-    c.PrintFormulaText(" ");
-    c.PrintNumberWithSign(quadratic.q0);
+    SignedTerm(c, quadratic.q0);
     c.PrintFormulaText("  =  0");
 }
 
