@@ -108,3 +108,39 @@ TEST_F(IntersectionReportSweep, EveryDescriptionPrintsAndWritesTheEnginesResult)
 }
 
 } // namespace
+
+namespace {
+
+// An input of a kind the routine has no branch for (a point in place of its second input) prints nothing,
+// writes NaN and leaves the engine's entry naming its routine in the error report.
+TEST_F(IntersectionReportSweep, AnInputOfAnUnknownKindPrintsNothingAndRecordsTheEnginesError) {
+    const std::vector<std::pair<std::string, std::string>> routines = {
+        {"LINE_SEGMENT", "UpdateConstruction_IntersectionLineSegment"},
+        {"LINE_PLANE", "UpdateConstruction_IntersectionLinePlane"},
+        {"LINE_SPHERE_1", "UpdateConstruction_IntersectionLineSphere"},
+        {"LINE_CYLINDER_2", "UpdateConstruction_IntersectionLineCylinder"},
+        {"SEGMENT_SEGMENT", "UpdateConstruction_IntersectionSegmentSegment"},
+        {"SEGMENT_PLANE", "UpdateConstruction_IntersectionSegmentPlane"},
+        {"SEGMENT_SPHERE_2", "UpdateConstruction_IntersectionSegmentSphere"},
+        {"SEGMENT_CYLINDER_1", "UpdateConstruction_IntersectionSegmentCylinder"},
+        {"PLANE_PLANE", "UpdateConstruction_IntersectionPlanePlane"},
+        {"PLANE_SPHERE", "UpdateConstruction_IntersectionPlaneSphere"},
+        {"SPHERE_SPHERE", "UpdateConstruction_IntersectionSphereSphere"},
+    };
+    for (const auto& [kind, routine] : routines) {
+        const std::string description = kPrefix + kind;
+        SCOPED_TRACE(description);
+        const tPair pair = PairOf(description);
+        const std::string first = RandomInput(pair.First);
+        const std::string point = Make("p", "POINT", {{1, 2, 3}});
+        const std::string object = Construct(description, pair.Result, {first, point});
+        const tReportOutcome outcome = Report(object);
+        EXPECT_TRUE(Lines().empty()) << testing::PrintToString(Lines());
+        ASSERT_FALSE(outcome.WriteBack.empty());
+        for (const tWrittenSlot& written : outcome.WriteBack) EXPECT_TRUE(AllNaN(Slot(object, written.Slot)));
+        ASSERT_EQ(outcome.Errors.size(), 1u);
+        EXPECT_NE(outcome.Errors[0].find("SolutionError in Modul " + routine), std::string::npos) << outcome.Errors[0];
+    }
+}
+
+} // namespace
