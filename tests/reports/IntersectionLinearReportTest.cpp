@@ -60,6 +60,7 @@ std::vector<int> Normal(int block, std::initializer_list<int> closing) {
     return texts;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     LineSegment, LinearIntersectionReport,
     ::testing::Values(
@@ -84,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         tIntersectionCase{"OnTheLine", kLineSegment, "POINT",
                           {Line({0, 0, 0}, {1, 0, 0}), Segment({1, 0, 0}, {3, 0, 0})}, LS({3509}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     SegmentSegment, LinearIntersectionReport,
     ::testing::Values(
@@ -108,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         tIntersectionCase{"OnOneLine", kSegmentSegment, "POINT",
                           {Segment({0, 0, 0}, {1, 0, 0}), Segment({1, 0, 0}, {3, 0, 0})}, SS({4009}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     LinePlane, LinearIntersectionReport,
     ::testing::Values(
@@ -141,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                           {Line({0, 0, 0}, {kNaN, 1, 1}), PlaneCoordinates(1, 1, 1, 3)}, Normal(3600, {3616}),
                           {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     SegmentPlane, LinearIntersectionReport,
     ::testing::Values(
@@ -168,6 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {Segment({1, 1, 0}, {1, 0, 0}), PlaneNormal({0, 0, 2}, {0, 0, 1})}, Normal(4100, {4112}),
                           {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 std::vector<int> PP(std::initializer_list<int> closing) {
     std::vector<int> texts = {4500};
@@ -184,6 +192,7 @@ std::vector<int> PPCoordinates(std::initializer_list<int> closing) {
     return texts;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PlanePlane, LinearIntersectionReport,
     ::testing::Values(
@@ -203,14 +212,19 @@ INSTANTIATE_TEST_SUITE_P(
                           {PlaneCoordinates(0, 0, 1, 0), PlaneNormal({5, 5, 0}, {0, 0, 2})},
                           PPCoordinates({4521}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 // Two parametric planes through the origin meeting in a line: the system's right side is zero, so every
 // particular scalar is 0 and the line found in both planes starts at the origin; z = 0 and y = 0 leave the
 // x axis as its direction.
 TEST_F(IntersectionReportFixture, TwoParametricPlanesGiveTheLineInBothPlanes) {
-    const tIntersectionCase c{"SpansLine", kPlanePlane, "LINE:POINT_VECTOR",
-                              {PlaneSpans({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), PlaneSpans({0, 0, 0}, {1, 0, 0}, {0, 0, 1})},
-                              PP({4510, 4511, 4512, 4513}), {}};
+    const tIntersectionCase c{
+        "SpansLine",
+        kPlanePlane,
+        "LINE:POINT_VECTOR",
+        {PlaneSpans({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), PlaneSpans({0, 0, 0}, {1, 0, 0}, {0, 0, 1})},
+        PP({4510, 4511, 4512, 4513}),
+        {}};
     const std::string object = Build(c);
     const tReportOutcome outcome = Report(object);
     EXPECT_EQ(Texts(), c.Texts) << testing::PrintToString(Lines());
@@ -239,9 +253,18 @@ namespace {
 // away); the report takes the parallel case with it, for the line and for the segment.
 TEST_F(IntersectionReportFixture, ARoundingResidueOfTheDotProductIsParallel) {
     const tInputObject plane = PlaneNormal({0, 0, 0}, {0.1f, 0.2f, 0.3f});
-    RunCase({"Line", kLinePlane, "POINT", {Line({1, 1, 1}, {0.3f, 0.3f, -0.3f}), plane}, Normal(3600, {3612}), {}});
-    RunCase({"Segment", kSegmentPlane, "POINT", {Segment({1, 1, 1}, {0.3f, 0.3f, -0.3f}), plane},
-             Normal(4100, {4112}), {}});
+    RunCase({"Line",
+             kLinePlane,
+             "POINT",
+             {Line({1, 1, 1}, {0.3f, 0.3f, -0.3f}), plane},
+             Normal(3600, {3612}),
+             {}});
+    RunCase({"Segment",
+             kSegmentPlane,
+             "POINT",
+             {Segment({1, 1, 1}, {0.3f, 0.3f, -0.3f}), plane},
+             Normal(4100, {4112}),
+             {}});
 }
 
 } // namespace

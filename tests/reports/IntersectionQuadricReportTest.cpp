@@ -51,6 +51,7 @@ std::vector<int> Unsolvable(int block) {
 // Sphere around the origin, radius 5. The x axis from (−10, 0, 0): λ² − 20λ + 75 = 0, λ = 10 ± 5, so root 1
 // (λ = 15) is (5, 0, 0) and root 2 (λ = 5) is (−5, 0, 0). From (−10, 5, 0): λ² − 20λ + 100 = 0, touching at
 // λ = 10. From (−10, 6, 0): D = 100 − 111 < 0.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     LineSphere, QuadricIntersectionReport,
     ::testing::Values(
@@ -68,9 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         tIntersectionCase{"ZeroDirection", kLineSphere1, "POINT",
                           {Line({1, 1, 1}, {0, 0, 0}), Sphere({0, 0, 0}, 5)}, Unsolvable(3700), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 // Cylinder around the z axis, radius 2. The line (−5, 0, 3) + λ(1, 0, 0): a⃗ × v⃗ = (0, 1, 0),
 // a⃗ × w⃗ = (0, −5, 0), λ² − 10λ + 21 = 0, λ = 5 ± 2: (2, 0, 3) and (−2, 0, 3).
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     LineCylinder, QuadricIntersectionReport,
     ::testing::Values(
@@ -86,9 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         tIntersectionCase{"AlongTheAxis", kLineCylinder1, "POINT", {Line({5, 0, 0}, {0, 0, 1}), Cylinder()},
                           Unsolvable(3800), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 // Segments and the sphere of radius 5: (−10, 0, 0) + λ(20, 0, 0) gives λ = 0.5 ± 0.25, both inside;
 // (0, 0, 0) + λ(10, 0, 0) gives λ = ±0.5, only root 1 inside; (−10, 0, 0) + λ(2, 0, 0) gives λ = 5 ± 2.5.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     SegmentSphere, QuadricIntersectionReport,
     ::testing::Values(
@@ -108,8 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         tIntersectionCase{"Missing", kSegmentSphere2, "POINT",
                           {Segment({-10, 6, 0}, {20, 0, 0}), Sphere({0, 0, 0}, 5)}, Solved(4200, {4206}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 // (−5, 0, 3) + λ(10, 0, 0): λ² − λ + 0.21 = 0, λ = 0.5 ± 0.2; (0, 0, 3) + λ(4, 0, 0): λ = ±0.5.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     SegmentCylinder, QuadricIntersectionReport,
     ::testing::Values(
@@ -124,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         tIntersectionCase{"AlongTheAxis", kSegmentCylinder2, "POINT", {Segment({5, 0, 0}, {0, 0, 1}), Cylinder()},
                           Unsolvable(4300), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 // The sphere of radius 5 around the origin and planes z = c: e = |c|, radius √(25 − c²).
 std::vector<int> PS(std::initializer_list<int> closing) {
@@ -132,6 +140,7 @@ std::vector<int> PS(std::initializer_list<int> closing) {
     return texts;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PlaneSphere, QuadricIntersectionReport,
     ::testing::Values(
@@ -150,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {{"PLANE:POINT_VECTOR_VECTOR", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}}, Sphere({0, 0, 0}, 5)},
                           PS({4609}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 std::vector<int> SS(std::initializer_list<int> closing) {
     std::vector<int> texts = Seq({{4700, 4706}});
@@ -159,6 +169,7 @@ std::vector<int> SS(std::initializer_list<int> closing) {
 }
 
 // Radii 5 and 5 at distance 8: λ = (25 − 25 + 64)/16 = 4, radius √(25 − 16) = 3.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     SphereSphere, QuadricIntersectionReport,
     ::testing::Values(
@@ -176,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         tIntersectionCase{"Identical", kSphereSphere, kCircle, {Sphere({1, 2, 3}, 4), Sphere({1, 2, 3}, 4)},
                           SS({4708}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 // Each twin writes only its own object: reporting root 1 leaves the object of root 2 as it stood.
 TEST_F(IntersectionReportFixture, ATwinWritesOnlyItsOwnObject) {
@@ -201,15 +213,28 @@ TEST_F(IntersectionReportFixture, ATwinWritesOnlyItsOwnObject) {
 // the touching point. A residue below zero is no point for the engine, and the report says so.
 TEST_F(IntersectionReportFixture, NearlyTangentLinesTakeTheCaseOfTheirRadicand) {
     const tInputObject unitSphere = Sphere({0, 0, 0}, 1);
-    RunCase({"ResidueAboveZero", kLineSphere1, "POINT", {Line({1.4f, 0.2f, 0}, {-0.8f, 0.6f, 0}), unitSphere},
-             Solved(3700, {3707}), {{0.6f, 0.8f, 0}}});
-    RunCase({"LargerResidue", kLineSphere2, "POINT", {Line({1.4f, -0.2f, 0}, {-0.6f, 0.8f, 0}), unitSphere},
-             Solved(3700, {3707}), {{0.8f, 0.6f, 0}}, 1e-3f});
+    RunCase({"ResidueAboveZero",
+             kLineSphere1,
+             "POINT",
+             {Line({1.4f, 0.2f, 0}, {-0.8f, 0.6f, 0}), unitSphere},
+             Solved(3700, {3707}),
+             {{0.6f, 0.8f, 0}}});
+    RunCase({"LargerResidue",
+             kLineSphere2,
+             "POINT",
+             {Line({1.4f, -0.2f, 0}, {-0.6f, 0.8f, 0}), unitSphere},
+             Solved(3700, {3707}),
+             {{0.8f, 0.6f, 0}},
+             1e-3f});
 }
 
 TEST_F(IntersectionReportFixture, ATangentResidueBelowZeroHasNoPoint) {
-    RunCase({"ResidueBelowZero", kLineSphere1, "POINT",
-             {Line({2.2f, -0.4f, 0}, {-0.8f, 0.6f, 0}), Sphere({0, 0, 0}, 1)}, Solved(3700, {3706}), {}});
+    RunCase({"ResidueBelowZero",
+             kLineSphere1,
+             "POINT",
+             {Line({2.2f, -0.4f, 0}, {-0.8f, 0.6f, 0}), Sphere({0, 0, 0}, 1)},
+             Solved(3700, {3706}),
+             {}});
 }
 
 } // namespace

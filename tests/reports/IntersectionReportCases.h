@@ -70,7 +70,8 @@ class IntersectionReportFixture : public ReportFixture {
         for (size_t i = 0; i < outcome.WriteBack.size(); ++i) {
             EXPECT_TRUE(SameBits(Slot(object, outcome.WriteBack[i].Slot), reported[i]))
                 << "slot " << outcome.WriteBack[i].Slot;
-            EXPECT_TRUE(SameBits(outcome.WriteBack[i].Value, reported[i])) << "slot " << outcome.WriteBack[i].Slot;
+            EXPECT_TRUE(SameBits(outcome.WriteBack[i].Value, reported[i]))
+                << "slot " << outcome.WriteBack[i].Slot;
         }
     }
 
@@ -81,7 +82,8 @@ class IntersectionReportFixture : public ReportFixture {
         ExpectNoMissingText();
         ASSERT_FALSE(outcome.WriteBack.empty());
         if (c.Result.empty()) {
-            for (const tWrittenSlot& written : outcome.WriteBack) EXPECT_TRUE(AllNaN(Slot(object, written.Slot)));
+            for (const tWrittenSlot& written : outcome.WriteBack)
+                EXPECT_TRUE(AllNaN(Slot(object, written.Slot)));
         } else {
             for (size_t i = 0; i < c.Result.size(); ++i) {
                 const tVector3f got = Slot(object, int(i) + 1), want = c.Result[i];

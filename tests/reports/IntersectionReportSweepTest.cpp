@@ -12,7 +12,8 @@ namespace {
 const std::map<std::string, std::vector<const char*>> kKinds = {
     {"LINE", {"LINE:POINT_VECTOR", "LINE:POINT_POINT"}},
     {"SEGMENT", {"SEGMENT:POINT_VECTOR", "SEGMENT:POINT_POINT"}},
-    {"PLANE", {"PLANE:POINT_VECTOR_VECTOR", "PLANE:POINT_POINT_POINT", "PLANE:POINT_VECTOR", "PLANE:COORDINATES"}},
+    {"PLANE",
+     {"PLANE:POINT_VECTOR_VECTOR", "PLANE:POINT_POINT_POINT", "PLANE:POINT_VECTOR", "PLANE:COORDINATES"}},
     {"SPHERE", {"SPHERE:POINT_RADIUS", "SPHERE:POINT_VECTOR", "SPHERE:POINT_POINT"}},
     {"CYLINDER", {"CYLINDER:POINT_VECTOR_RADIUS"}},
     {"CONE", {"CONE:POINT_VECTOR_ANGLE", "CONE:POINT_VECTOR_LENGTH_RADIUS_RADIUS"}},
@@ -20,13 +21,13 @@ const std::map<std::string, std::vector<const char*>> kKinds = {
 
 // The opening sentence of each description's report (1: the single sentence of a kind without one).
 const std::map<std::string, int> kOpenings = {
-    {"LINE_LINE", 3400},       {"LINE_SEGMENT", 3500},      {"LINE_PLANE", 3600},
-    {"LINE_SPHERE_1", 3700},   {"LINE_SPHERE_2", 3700},     {"LINE_CYLINDER_1", 3800},
-    {"LINE_CYLINDER_2", 3800}, {"LINE_CONE_1", 1},          {"LINE_CONE_2", 1},
-    {"SEGMENT_SEGMENT", 4000}, {"SEGMENT_PLANE", 4100},     {"SEGMENT_SPHERE_1", 4200},
+    {"LINE_LINE", 3400},        {"LINE_SEGMENT", 3500},       {"LINE_PLANE", 3600},
+    {"LINE_SPHERE_1", 3700},    {"LINE_SPHERE_2", 3700},      {"LINE_CYLINDER_1", 3800},
+    {"LINE_CYLINDER_2", 3800},  {"LINE_CONE_1", 1},           {"LINE_CONE_2", 1},
+    {"SEGMENT_SEGMENT", 4000},  {"SEGMENT_PLANE", 4100},      {"SEGMENT_SPHERE_1", 4200},
     {"SEGMENT_SPHERE_2", 4200}, {"SEGMENT_CYLINDER_1", 4300}, {"SEGMENT_CYLINDER_2", 4300},
-    {"SEGMENT_CONE_1", 1},     {"SEGMENT_CONE_2", 1},       {"PLANE_PLANE", 4500},
-    {"PLANE_SPHERE", 4600},    {"SPHERE_SPHERE", 4700},
+    {"SEGMENT_CONE_1", 1},      {"SEGMENT_CONE_2", 1},        {"PLANE_PLANE", 4500},
+    {"PLANE_SPHERE", 4600},     {"SPHERE_SPHERE", 4700},
 };
 
 constexpr char kPrefix[] = "CONSTRUCTION:INTERSECTION_BY_";
@@ -46,7 +47,8 @@ class IntersectionReportSweep : public IntersectionReportFixture {
     }
     std::string RandomInput(const std::string& shortCategory) {
         const std::vector<const char*>& kinds = kKinds.at(shortCategory);
-        const std::string name = Session.Objects.CreateNewObject("in", kinds[size_t(Between(0, int(kinds.size()) - 1))]);
+        const std::string name =
+            Session.Objects.CreateNewObject("in", kinds[size_t(Between(0, int(kinds.size()) - 1))]);
         for (int slot = 1; slot <= 4; ++slot) Session.Objects.SetVector(name, slot, RandomSlot(), false);
         return name;
     }
@@ -139,7 +141,8 @@ TEST_F(IntersectionReportSweep, AnInputOfAnUnknownKindPrintsNothingAndRecordsThe
         ASSERT_FALSE(outcome.WriteBack.empty());
         for (const tWrittenSlot& written : outcome.WriteBack) EXPECT_TRUE(AllNaN(Slot(object, written.Slot)));
         ASSERT_EQ(outcome.Errors.size(), 1u);
-        EXPECT_NE(outcome.Errors[0].find("SolutionError in Modul " + routine), std::string::npos) << outcome.Errors[0];
+        EXPECT_NE(outcome.Errors[0].find("SolutionError in Modul " + routine), std::string::npos)
+            << outcome.Errors[0];
     }
 }
 

@@ -34,13 +34,19 @@ void GivenPlane(tReportContext& report, std::string_view label, int k, std::stri
     const std::string prefix = std::string(label) + ":  ";
     if (category == "PLANE:POINT_VECTOR_VECTOR") {
         report.SymbolsThenNumbers(
-            label, [&] { c.PrintEquation_PLANE_PointVectorVector({"p", index}, {"u", index}, {"v", index}, p1, p2); },
+            label,
+            [&] {
+                c.PrintEquation_PLANE_PointVectorVector({"p", index}, {"u", index}, {"v", index}, p1, p2);
+            },
             [&] { c.PrintEquation_PLANE_PointVectorVector(s1, s2, s3, p1, p2); });
     } else if (category == "PLANE:POINT_POINT_POINT") {
         const std::string i1 = std::string(index) + "1", i2 = std::string(index) + "2",
                           i3 = std::string(index) + "3";
         report.SymbolsThenNumbers(
-            label, [&] { c.PrintEquation_PLANE_PointPointPoint({"p", i1}, {"p", i2}, {"p", i3}, p1, p2); },
+            label,
+            [&] {
+                c.PrintEquation_PLANE_PointPointPoint({"p", i1}, {"p", i2}, {"p", i3}, p1, p2);
+            },
             [&] { c.PrintEquation_PLANE_PointPointPoint(s1, s2, s3, p1, p2); });
         report.Line(tLineKind::EQN);
         c.PrintEquivalent();
@@ -48,7 +54,10 @@ void GivenPlane(tReportContext& report, std::string_view label, int k, std::stri
         c.PrintEquation_PLANE_PointVectorVector(s1, SubtractVectors(s2, s1), SubtractVectors(s3, s1), p1, p2);
     } else if (category == "PLANE:POINT_VECTOR") {
         report.SymbolsThenNumbers(
-            label, [&] { c.PrintEquation_PLANE_PointVector({"p", index}, {"n", index}); },
+            label,
+            [&] {
+                c.PrintEquation_PLANE_PointVector({"p", index}, {"n", index});
+            },
             [&] { c.PrintEquation_PLANE_PointVector(s1, s2); });
     } else if (category == "PLANE:COORDINATES") {
         report.Line(tLineKind::EQNSingle);
@@ -64,17 +73,26 @@ void GivenSphere(tReportContext& report, std::string_view label, int k, std::str
     const std::string i2 = std::string(index) + "2";
     if (category == "SPHERE:POINT_RADIUS") {
         report.SymbolsThenNumbers(
-            label, [&] { c.PrintEquation_SPHERE_PointRadius({"m", index}, "r", index); },
+            label,
+            [&] {
+                c.PrintEquation_SPHERE_PointRadius({"m", index}, "r", index);
+            },
             [&] { c.PrintEquation_SPHERE_PointRadius(s1, s2.x); });
         return;
     }
     if (category == "SPHERE:POINT_VECTOR")
         report.SymbolsThenNumbers(
-            label, [&] { c.PrintEquation_SPHERE_PointVector({"m", index}, {"v", index}); },
+            label,
+            [&] {
+                c.PrintEquation_SPHERE_PointVector({"m", index}, {"v", index});
+            },
             [&] { c.PrintEquation_SPHERE_PointVector(s1, s2); });
     else if (category == "SPHERE:POINT_POINT")
         report.SymbolsThenNumbers(
-            label, [&] { c.PrintEquation_SPHERE_PointPoint({"m", index}, {"p", index}); },
+            label,
+            [&] {
+                c.PrintEquation_SPHERE_PointPoint({"m", index}, {"p", index});
+            },
             [&] { c.PrintEquation_SPHERE_PointPoint(s1, s2); });
     else
         return;
@@ -89,7 +107,10 @@ void GivenCylinder(tReportContext& report, std::string_view label, int k) {
     tCanvasReportProcedures& c = report.Canvas;
     const tVector3f s1 = report.Input(k, 1), s2 = report.Input(k, 2), s3 = report.Input(k, 3);
     report.SymbolsThenNumbers(
-        label, [&] { c.PrintEquation_CYLINDER_PointVectorRadius({"b", ""}, {"a", ""}, "r", ""); },
+        label,
+        [&] {
+            c.PrintEquation_CYLINDER_PointVectorRadius({"b", ""}, {"a", ""}, "r", "");
+        },
         [&] { c.PrintEquation_CYLINDER_PointVectorRadius(s1, s2, s3.x); });
 }
 
@@ -115,7 +136,8 @@ void SubstitutionLine(tReportContext& report, std::string_view label, const tVec
     tCanvasReportProcedures& c = report.Canvas;
     report.Line(tLineKind::EQN);
     c.PrintFormulaText(std::string(label) + ":  ");
-    segment ? c.PrintEquation_SEGMENT_PointScalarVector(P, s, v) : c.PrintEquation_LINE_PointScalarVector(P, s, v);
+    segment ? c.PrintEquation_SEGMENT_PointScalarVector(P, s, v)
+            : c.PrintEquation_LINE_PointScalarVector(P, s, v);
     c.PrintFormulaText("   =   ");
     c.PrintVector(point);
 }

@@ -96,7 +96,8 @@ void IntoPlane(tReportContext& report, std::string_view label, const tPlaneForm&
     tCanvasReportProcedures& c = report.Canvas;
     report.Line(tLineKind::EQN);
     c.PrintFormulaText(std::string(label) + ":  ");
-    c.PrintEquation_PLANE_PointScalarVectorScalarVector(Narrow(plane.A), c1, Narrow(plane.u), c2, Narrow(plane.w));
+    c.PrintEquation_PLANE_PointScalarVectorScalarVector(Narrow(plane.A), c1, Narrow(plane.u), c2,
+                                                        Narrow(plane.w));
     c.PrintFormulaText(" + ");
     c.PrintGreekLetter("tau");
     c.PrintDot();
@@ -146,7 +147,8 @@ void Parametric(tReportContext& report, const tPlaneForm& e1, const tPlaneForm& 
     report.Text(4510);
     Relation(report, "lambda", k.r, f.r, free);
     Relation(report, "mu", k.g, f.g, free);
-    Relation(report, free == "phi" ? "sigma" : "phi", free == "phi" ? k.b : k.a, free == "phi" ? f.b : f.a, free);
+    Relation(report, free == "phi" ? "sigma" : "phi", free == "phi" ? k.b : k.a, free == "phi" ? f.b : f.a,
+             free);
     report.Line(tLineKind::EQNSingle);
     report.Canvas.PrintGreekLetter(free);
     report.Canvas.PrintFormulaText(" = ");

@@ -118,9 +118,7 @@ void CylinderSubstitution(tReportContext& report, const tLineForm& line, const t
     const float rows[2][3] = {{av.x, av.y, av.z}, {aw.x, aw.y, aw.z}};
     const int beginRow[3] = {0, 1, 2};
     for (const int row : beginRow) {
-        row == 0   ? c.BeginFirstVectorRow()
-        : row == 1 ? c.BeginSecondVectorRow()
-                   : c.BeginThirdVectorRow();
+        row == 0 ? c.BeginFirstVectorRow() : row == 1 ? c.BeginSecondVectorRow() : c.BeginThirdVectorRow();
         c.PrintNumberWithBracketsIfNegative(rows[0][row]);
         c.PrintFormulaText(" ");
         c.PrintLambda();
@@ -276,7 +274,8 @@ void ReportQuadric(tReportContext& report, int b, tSolid solid, bool segment) {
         report.Text(b + TwoPoints);
         ValueLine(report, "lambda", "1", roots.t1);
         ValueLine(report, "lambda", "2", roots.t2);
-        SubstitutionLine(report, label, g.P, roots.t1, g.v, RootPoint(report, line, roots.t1, firstRoot), false);
+        SubstitutionLine(report, label, g.P, roots.t1, g.v, RootPoint(report, line, roots.t1, firstRoot),
+                         false);
         SubstitutionLine(report, label, g.P, roots.t2, g.v, RootPoint(report, line, roots.t2, !firstRoot),
                          false);
         return;
@@ -287,7 +286,8 @@ void ReportQuadric(tReportContext& report, int b, tSolid solid, bool segment) {
     const int inside = int(InUnitInterval(roots.t1)) + int(InUnitInterval(roots.t2));
     report.Text(inside == 0 ? b + NoneInside : inside == 1 ? b + OneInside : b + BothInside);
     if (InUnitInterval(roots.t1))
-        SubstitutionLine(report, label, g.P, roots.t1, g.v, RootPoint(report, line, roots.t1, firstRoot), true);
+        SubstitutionLine(report, label, g.P, roots.t1, g.v, RootPoint(report, line, roots.t1, firstRoot),
+                         true);
     if (InUnitInterval(roots.t2))
         SubstitutionLine(report, label, g.P, roots.t2, g.v, RootPoint(report, line, roots.t2, !firstRoot),
                          true);
