@@ -83,7 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
         tIntersectionCase{"Parallel", kLineSegment, "POINT",
                           {Line({0, 0, 0}, {1, 0, 0}), Segment({0, 1, 0}, {2, 0, 0})}, LS({3508}), {}},
         tIntersectionCase{"OnTheLine", kLineSegment, "POINT",
-                          {Line({0, 0, 0}, {1, 0, 0}), Segment({1, 0, 0}, {3, 0, 0})}, LS({3509}), {}}),
+                          {Line({0, 0, 0}, {1, 0, 0}), Segment({1, 0, 0}, {3, 0, 0})}, LS({3509}), {}},
+        // Only λ depends on the NaN: μ = 0.5 still gives the segment's point, as the engine writes it.
+        tIntersectionCase{"NaNOnlyInTheLinesScalar", kLineSegment, "POINT",
+                          {Line({kNaN, 0, 0}, {1, 0, 0}), Segment({1, -1, 0}, {0, 2, 0})}, LS({3510, 3511}),
+                          {{1, 0, 0}}},
+        tIntersectionCase{"NaNDirection", kLineSegment, "POINT",
+                          {Line({0, 0, 0}, {kNaN, 1, 0}), Segment({1, -1, 0}, {0, 2, 0})}, LS({3513}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 
@@ -109,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         tIntersectionCase{"Parallel", kSegmentSegment, "POINT",
                           {Segment({0, 0, 0}, {1, 0, 0}), Segment({0, 1, 0}, {2, 0, 0})}, SS({4008}), {}},
         tIntersectionCase{"OnOneLine", kSegmentSegment, "POINT",
-                          {Segment({0, 0, 0}, {1, 0, 0}), Segment({1, 0, 0}, {3, 0, 0})}, SS({4009}), {}}),
+                          {Segment({0, 0, 0}, {1, 0, 0}), Segment({1, 0, 0}, {3, 0, 0})}, SS({4009}), {}},
+        tIntersectionCase{"NaNDirection", kSegmentSegment, "POINT",
+                          {Segment({0, 0, 0}, {2, kNaN, 0}), Segment({1, -1, 0}, {0, 2, 0})}, SS({4013}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 
@@ -144,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                           {{1, 1, 1}}},
         tIntersectionCase{"NaNDirection", kLinePlane, "POINT",
                           {Line({0, 0, 0}, {kNaN, 1, 1}), PlaneCoordinates(1, 1, 1, 3)}, Normal(3600, {3616}),
-                          {}}),
+                          {}},
+        tIntersectionCase{"SpansNaN", kLinePlane, "POINT",
+                          {Line({0, 0, 0}, {0, 0, kNaN}), PlaneSpans({0, 0, 2}, {1, 0, 0}, {0, 1, 0})},
+                          Parametric(3600, {3616}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 
@@ -173,7 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
                           Normal(4100, {4113, 4117}), {{1, 1, 2}}},
         tIntersectionCase{"NormalParallel", kSegmentPlane, "POINT",
                           {Segment({1, 1, 0}, {1, 0, 0}), PlaneNormal({0, 0, 2}, {0, 0, 1})}, Normal(4100, {4112}),
-                          {}}),
+                          {}},
+        tIntersectionCase{"NormalNaNPoint", kSegmentPlane, "POINT",
+                          {Segment({kNaN, 0, 0}, {0, 0, 4}), PlaneNormal({0, 0, 2}, {0, 0, 1})},
+                          Normal(4100, {4116}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 
@@ -210,7 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
                           {PlaneCoordinates(0, 0, 1, 0), PlaneCoordinates(0, 0, 1, 1)}, PPCoordinates({4520}), {}},
         tIntersectionCase{"CoordinatesIdentical", kPlanePlane, "LINE:POINT_VECTOR",
                           {PlaneCoordinates(0, 0, 1, 0), PlaneNormal({5, 5, 0}, {0, 0, 2})},
-                          PPCoordinates({4521}), {}}),
+                          PPCoordinates({4521}), {}},
+        tIntersectionCase{"SpansNaN", kPlanePlane, "LINE:POINT_VECTOR",
+                          {PlaneSpans({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), PlaneSpans({0, 0, 0}, {1, kNaN, 0}, {0, 0, 1})},
+                          PP({4523}), {}},
+        tIntersectionCase{"CoordinatesNaN", kPlanePlane, "LINE:POINT_VECTOR",
+                          {PlaneCoordinates(0, 0, 1, 0), PlaneCoordinates(0, kNaN, 0, 1)}, PPCoordinates({4523}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 

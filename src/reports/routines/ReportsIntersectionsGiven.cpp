@@ -155,3 +155,10 @@ bool NotFinite(double value) {
 bool NotFinite(const tVector3f& v) {
     return NotFinite(v.x) || NotFinite(v.y) || NotFinite(v.z);
 }
+
+bool NotFinite(const tGaussMatrix& matrix, int rows, int cols) {
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            if (NotFinite(matrix.m(r, c))) return true;
+    return false;
+}

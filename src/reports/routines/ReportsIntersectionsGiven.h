@@ -37,3 +37,6 @@ void ResultLine(tReportContext& report, std::string_view label, const tVector3f&
 // True when the value is NaN or infinite.
 bool NotFinite(double value);
 bool NotFinite(const tVector3f& v);
+// True when an entry of the system (rows × cols) is NaN or infinite: the solver's class then says nothing
+// about the objects, and the report closes with its sentence for invalid values instead.
+bool NotFinite(const tGaussMatrix& matrix, int rows, int cols);

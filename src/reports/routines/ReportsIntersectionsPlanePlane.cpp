@@ -133,6 +133,10 @@ void Parametric(tReportContext& report, const tPlaneForm& e1, const tPlaneForm& 
     const tGaussMatrix triangulated = report.LinearSystem(matrix, 3, 5, {"lambda", "mu", "sigma", "phi"});
     tBugReport unused; // the engine has recorded any failure of the solver already
     const tGaussSolution solution = SolveGauss3x5(triangulated, unused);
+    if (solution.SolutionType != SOLUTION_INTERSECTION_LINE && NotFinite(matrix, 3, 5)) {
+        report.Text(kInvalid);
+        return;
+    }
     if (report.ClosingParagraph(solution.SolutionType,
                                 {{SOLUTION_PLANE_PARALLEL, 4508}, {SOLUTION_PLANE_EQUAL, 4509}}))
         return;
@@ -179,6 +183,10 @@ void Coordinates(tReportContext& report) {
     const tGaussMatrix matrix = CoordinatePlanesSystem(p1.n, p1.k, p1.Sizes, p2.n, p2.k, p2.Sizes);
     const tGaussMatrix triangulated = report.LinearSystem(matrix, 2, 4, {"x", "y", "z"});
     const tGaussSolution solution = SolveGauss2x4(triangulated);
+    if (solution.SolutionType != SOLUTION_INTERSECTION_LINE && NotFinite(matrix, 2, 4)) {
+        report.Text(kInvalid);
+        return;
+    }
     if (report.ClosingParagraph(solution.SolutionType,
                                 {{SOLUTION_PLANE_PARALLEL, 4520}, {SOLUTION_PLANE_EQUAL, 4521}}))
         return;

@@ -84,6 +84,10 @@ void ParametricPlane(tReportContext& report, int b, bool segment, const tLineFor
     const tGaussMatrix matrix = LinePlaneSystem(line.P, line.d, plane.A, plane.u, plane.w);
     const tGaussMatrix triangulated = report.LinearSystem(matrix, 3, 4, {"lambda", "mu", "sigma"});
     const tGaussSolution solution = SolveGauss3x4(triangulated);
+    if (solution.SolutionType != SOLUTION_INTERSECTION_POINT && NotFinite(matrix, 3, 4)) {
+        report.Text(b + Invalid);
+        return;
+    }
     if (report.ClosingParagraph(solution.SolutionType,
                                 {{SOLUTION_LINE_PARALLEL, b + Parallel}, {SOLUTION_LINE_EQUAL, b + Equal}}))
         return;
@@ -138,6 +142,10 @@ void NormalPlane(tReportContext& report, int b, bool segment, const tLineForm& l
         return;
     }
     const double lambda = (plane.k - Dot(plane.n, line.P)) / dot;
+    if (NotFinite(lambda)) {
+        report.Text(b + Invalid);
+        return;
+    }
     report.Text(b + DotNotZero);
     report.Line(tLineKind::EQN);
     c.PrintLambda();

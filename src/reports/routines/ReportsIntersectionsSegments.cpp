@@ -83,6 +83,12 @@ void ReportTwoLines(tReportContext& report, const tTwoLines& kind, int firstEntr
     const tGaussMatrix triangulated = report.LinearSystem(matrix, 3, 3, {"lambda", "mu"});
     tBugReport unused; // the engine has recorded any failure of the solver already
     const tGaussSolution solution = SolveGauss3x3(triangulated, unused);
+    // With invalid values a class other than one point says nothing about the objects; one point the engine
+    // writes as the solver found it (a NaN scalar of the line leaves the segment's point).
+    if (solution.SolutionType != SOLUTION_INTERSECTION_POINT && NotFinite(matrix, 3, 3)) {
+        report.Text(b + Unsolvable);
+        return;
+    }
     if (report.ClosingParagraph(solution.SolutionType, {{SOLUTION_LINE_SKEW, b + Skew},
                                                         {SOLUTION_LINE_PARALLEL, b + Parallel},
                                                         {SOLUTION_LINE_EQUAL, b + Equal}}))
