@@ -287,3 +287,22 @@ TEST_F(IntersectionReportFixture, ARoundingResidueOfTheDotProductIsParallel) {
 }
 
 } // namespace
+
+namespace {
+
+// With the fraction toggle down the scalar λ = 1/3 of a line meeting z = 1 prints as a fraction, in the stacked
+// quotient and in the substitution.
+TEST_F(IntersectionReportFixture, FractionModePrintsTheScalarAsAFraction) {
+    const tIntersectionCase c{"Third", kLinePlane, "POINT",
+                              {Line({0, 0, 0}, {0, 0, 3}), PlaneNormal({0, 0, 1}, {0, 0, 1})},
+                              Normal(3600, {3613, 3614}), {{0, 0, 1}}};
+    const std::string object = Build(c);
+    Report(object, true);
+    EXPECT_EQ(Texts(), c.Texts);
+    EXPECT_TRUE(AnyLineContains("= 1/3")) << testing::PrintToString(Lines());
+    EXPECT_TRUE(AnyLineContains("+ 1/3 · (0 | 0 | 3)")) << testing::PrintToString(Lines());
+    Report(object, false);
+    EXPECT_TRUE(AnyLineContains("= 0.333"));
+}
+
+} // namespace
