@@ -39,18 +39,18 @@ tInputObject PlaneCoordinates(float a, float b, float c, float d) {
 
 // Line–segment: the opening and the system, then the closing of the class.
 std::vector<int> LS(std::initializer_list<int> closing) {
-    std::vector<int> texts = Seq({{3500, 3506}});
+    std::vector<int> texts = TextRuns({{3500, 3506}});
     texts.insert(texts.end(), closing);
     return texts;
 }
 std::vector<int> SS(std::initializer_list<int> closing) {
-    std::vector<int> texts = Seq({{4000, 4006}});
+    std::vector<int> texts = TextRuns({{4000, 4006}});
     texts.insert(texts.end(), closing);
     return texts;
 }
 // A line or segment with a parametric plane (the system) or a plane in normal form (the dot product).
 std::vector<int> Parametric(int block, std::initializer_list<int> closing) {
-    std::vector<int> texts = Seq({{block, block + 6}});
+    std::vector<int> texts = TextRuns({{block, block + 6}});
     texts.insert(texts.end(), closing);
     return texts;
 }
@@ -86,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                           {Line({0, 0, 0}, {1, 0, 0}), Segment({1, 0, 0}, {3, 0, 0})}, LS({3509}), {}},
         // Only λ depends on the NaN: μ = 0.5 still gives the segment's point, as the engine writes it.
         tIntersectionCase{"NaNOnlyInTheLinesScalar", kLineSegment, "POINT",
-                          {Line({kNaN, 0, 0}, {1, 0, 0}), Segment({1, -1, 0}, {0, 2, 0})}, LS({3510, 3511}),
+                          {Line({kNaNComponent, 0, 0}, {1, 0, 0}), Segment({1, -1, 0}, {0, 2, 0})}, LS({3510, 3511}),
                           {{1, 0, 0}}},
         tIntersectionCase{"NaNDirection", kLineSegment, "POINT",
-                          {Line({0, 0, 0}, {kNaN, 1, 0}), Segment({1, -1, 0}, {0, 2, 0})}, LS({3513}), {}}),
+                          {Line({0, 0, 0}, {kNaNComponent, 1, 0}), Segment({1, -1, 0}, {0, 2, 0})}, LS({3513}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         tIntersectionCase{"OnOneLine", kSegmentSegment, "POINT",
                           {Segment({0, 0, 0}, {1, 0, 0}), Segment({1, 0, 0}, {3, 0, 0})}, SS({4009}), {}},
         tIntersectionCase{"NaNDirection", kSegmentSegment, "POINT",
-                          {Segment({0, 0, 0}, {2, kNaN, 0}), Segment({1, -1, 0}, {0, 2, 0})}, SS({4013}), {}}),
+                          {Segment({0, 0, 0}, {2, kNaNComponent, 0}), Segment({1, -1, 0}, {0, 2, 0})}, SS({4013}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 
@@ -151,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                           {Line({0, 0, 0}, {1, 1, 1}), PlaneCoordinates(1, 1, 1, 3)}, Normal(3600, {3613, 3614}),
                           {{1, 1, 1}}},
         tIntersectionCase{"NaNDirection", kLinePlane, "POINT",
-                          {Line({0, 0, 0}, {kNaN, 1, 1}), PlaneCoordinates(1, 1, 1, 3)}, Normal(3600, {3616}),
+                          {Line({0, 0, 0}, {kNaNComponent, 1, 1}), PlaneCoordinates(1, 1, 1, 3)}, Normal(3600, {3616}),
                           {}},
         tIntersectionCase{"SpansNaN", kLinePlane, "POINT",
-                          {Line({0, 0, 0}, {0, 0, kNaN}), PlaneSpans({0, 0, 2}, {1, 0, 0}, {0, 1, 0})},
+                          {Line({0, 0, 0}, {0, 0, kNaNComponent}), PlaneSpans({0, 0, 2}, {1, 0, 0}, {0, 1, 0})},
                           Parametric(3600, {3616}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
@@ -186,21 +186,21 @@ INSTANTIATE_TEST_SUITE_P(
                           {Segment({1, 1, 0}, {1, 0, 0}), PlaneNormal({0, 0, 2}, {0, 0, 1})}, Normal(4100, {4112}),
                           {}},
         tIntersectionCase{"NormalNaNPoint", kSegmentPlane, "POINT",
-                          {Segment({kNaN, 0, 0}, {0, 0, 4}), PlaneNormal({0, 0, 2}, {0, 0, 1})},
+                          {Segment({kNaNComponent, 0, 0}, {0, 0, 4}), PlaneNormal({0, 0, 2}, {0, 0, 1})},
                           Normal(4100, {4116}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 
 std::vector<int> PP(std::initializer_list<int> closing) {
     std::vector<int> texts = {4500};
-    const std::vector<int> system = Seq({{4502, 4507}});
+    const std::vector<int> system = TextRuns({{4502, 4507}});
     texts.insert(texts.end(), system.begin(), system.end());
     texts.insert(texts.end(), closing);
     return texts;
 }
 std::vector<int> PPCoordinates(std::initializer_list<int> closing) {
     std::vector<int> texts = {4500, 4501};
-    const std::vector<int> system = Seq({{4514, 4519}});
+    const std::vector<int> system = TextRuns({{4514, 4519}});
     texts.insert(texts.end(), system.begin(), system.end());
     texts.insert(texts.end(), closing);
     return texts;
@@ -226,10 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
                           {PlaneCoordinates(0, 0, 1, 0), PlaneNormal({5, 5, 0}, {0, 0, 2})},
                           PPCoordinates({4521}), {}},
         tIntersectionCase{"SpansNaN", kPlanePlane, "LINE:POINT_VECTOR",
-                          {PlaneSpans({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), PlaneSpans({0, 0, 0}, {1, kNaN, 0}, {0, 0, 1})},
+                          {PlaneSpans({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), PlaneSpans({0, 0, 0}, {1, kNaNComponent, 0}, {0, 0, 1})},
                           PP({4523}), {}},
         tIntersectionCase{"CoordinatesNaN", kPlanePlane, "LINE:POINT_VECTOR",
-                          {PlaneCoordinates(0, 0, 1, 0), PlaneCoordinates(0, kNaN, 0, 1)}, PPCoordinates({4523}), {}}),
+                          {PlaneCoordinates(0, 0, 1, 0), PlaneCoordinates(0, kNaNComponent, 0, 1)}, PPCoordinates({4523}), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The sphere of radius 5 around the origin and planes z = c: e = |c|, radius √(25 − c²).
 std::vector<int> PS(std::initializer_list<int> closing) {
-    std::vector<int> texts = Seq({{4600, 4603}});
+    std::vector<int> texts = TextRuns({{4600, 4603}});
     texts.insert(texts.end(), closing);
     return texts;
 }
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 std::vector<int> SS(std::initializer_list<int> closing) {
-    std::vector<int> texts = Seq({{4700, 4706}});
+    std::vector<int> texts = TextRuns({{4700, 4706}});
     texts.push_back(3);
     texts.insert(texts.end(), closing);
     return texts;

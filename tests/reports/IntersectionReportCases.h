@@ -26,8 +26,8 @@ inline std::ostream& operator<<(std::ostream& out, const tIntersectionCase& c) {
     return out << c.Name;
 }
 
-// Concatenates text runs: Seq({3600, 3606}, {3609}) = 3600 … 3606, 3609.
-inline std::vector<int> Seq(std::initializer_list<std::pair<int, int>> runs) {
+// Concatenates text runs: TextRuns({3600, 3606}, {3609}) = 3600 … 3606, 3609.
+inline std::vector<int> TextRuns(std::initializer_list<std::pair<int, int>> runs) {
     std::vector<int> texts;
     for (const auto& [first, last] : runs)
         for (int n = first; n <= last; ++n) texts.push_back(n);
@@ -97,4 +97,4 @@ class IntersectionReportFixture : public ReportFixture {
     }
 };
 
-inline constexpr float kNaN = __builtin_nanf("");
+inline constexpr float kNaNComponent = __builtin_nanf("");

@@ -42,7 +42,7 @@ class IntersectionReportSweep : public IntersectionReportFixture {
         const int dice = Between(0, 19);
         if (dice == 0) return {0, 0, 0};
         tVector3f v{float(Between(-4, 4)), float(Between(-4, 4)), float(Between(-4, 4))};
-        if (dice == 1) v.y = kNaN;
+        if (dice == 1) v.y = kNaNComponent;
         return v;
     }
     std::string RandomInput(const std::string& shortCategory) {

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace intersection_reports;
+
 namespace {
 
 constexpr int kAnd = 3; // "und"

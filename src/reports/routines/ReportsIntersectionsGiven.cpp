@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+namespace intersection_reports {
+
 int IntersectionEntry(const tReportContext& report, std::string_view shortCategory) {
     return report.InputShortCategory(1) == shortCategory ? 1 : 2;
 }
@@ -162,3 +164,5 @@ bool NotFinite(const tGaussMatrix& matrix, int rows, int cols) {
             if (NotFinite(matrix.m(r, c))) return true;
     return false;
 }
+
+} // namespace intersection_reports

@@ -8,6 +8,9 @@
 
 #include <string_view>
 
+// The helpers live in their own namespace, beside the other families' helpers of the same kind.
+namespace intersection_reports {
+
 // Entry 1 when its short category is `shortCategory`, otherwise entry 2.
 int IntersectionEntry(const tReportContext& report, std::string_view shortCategory);
 
@@ -40,3 +43,5 @@ bool NotFinite(const tVector3f& v);
 // True when an entry of the system (rows × cols) is NaN or infinite: the solver's class then says nothing
 // about the objects, and the report closes with its sentence for invalid values instead.
 bool NotFinite(const tGaussMatrix& matrix, int rows, int cols);
+
+} // namespace intersection_reports

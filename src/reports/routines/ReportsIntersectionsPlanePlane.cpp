@@ -6,6 +6,8 @@
 #include "TavikConstructionSystems.h"
 #include "TavikConversionProcedures.h"
 
+using namespace intersection_reports;
+
 namespace {
 
 constexpr int kInCoordinates = 4501;

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace intersection_reports;
+
 namespace {
 
 // A block's sentences by their offset from the opening sentence.

@@ -5,6 +5,8 @@
 #include "ReportsIntersectionsGiven.h"
 #include "TavikConstructionSystems.h"
 
+using namespace intersection_reports;
+
 namespace {
 
 // A block's sentences by their offset from the opening sentence.
