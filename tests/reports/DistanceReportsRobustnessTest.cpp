@@ -1,0 +1,137 @@
+// Every distance report on random valid inputs of every category and on broken ones (NaN, zero vectors, a
+// deleted input): it prints from its opening sentence on without a missing text, prints the engine's
+// length last, and writes back exactly the engine's result (the print-only rows write nothing).
+#include "ReportFixture.h"
+#include "TavikConstructionCatalog.h"
+
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <random>
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+const tVector3f kSentinel{7, 7, 7};
+
+// The opening sentence of each row, and whether it writes back.
+struct tRowFacts {
+    int Opening;
+    bool WritesBack;
+};
+const std::map<std::string_view, tRowFacts> kRows = {
+    {"CALCULATION:DISTANCE_VECTOR", {4800, true}},          {"CALCULATION:DISTANCE_SEGMENT", {4900, true}},
+    {"CALCULATION:DISTANCE_POINT_LINE", {5100, true}},      {"CALCULATION:DISTANCE_POINT_SEGMENT", {5200, true}},
+    {"CALCULATION:DISTANCE_POINT_PLANE", {5300, true}},     {"CALCULATION:DISTANCE_POINT_SPHERE", {5400, true}},
+    {"CALCULATION:DISTANCE_POINT_CYLINDER", {5500, true}},  {"CALCULATION:DISTANCE_LINE_LINE", {5600, false}},
+    {"CALCULATION:DISTANCE_LINE_SEGMENT", {5700, false}},   {"CALCULATION:DISTANCE_LINE_PLANE", {5800, false}},
+    {"CALCULATION:DISTANCE_LINE_SPHERE", {5900, false}},    {"CALCULATION:DISTANCE_LINE_CYLINDER", {6000, false}},
+    {"CALCULATION:DISTANCE_SEGMENT_PLANE", {6200, false}},  {"CALCULATION:DISTANCE_SEGMENT_SPHERE", {6300, false}},
+    {"CALCULATION:DISTANCE_SEGMENT_CYLINDER", {6400, false}}, {"CALCULATION:DISTANCE_PLANE_PLANE", {6500, false}},
+    {"CALCULATION:DISTANCE_PLANE_SPHERE", {6600, false}},   {"CALCULATION:DISTANCE_PLANE_CYLINDER", {6700, false}},
+    {"CALCULATION:DISTANCE_SPHERE_SPHERE", {6800, false}},  {"CALCULATION:DISTANCE_SPHERE_CYLINDER", {6900, false}},
+    {"CALCULATION:DISTANCE_CYLINDER_CYLINDER", {7000, false}},
+};
+
+const std::map<std::string_view, std::vector<const char*>> kForms = {
+    {"LINE", {"LINE:POINT_VECTOR", "LINE:POINT_POINT"}},
+    {"SEGMENT", {"SEGMENT:POINT_VECTOR", "SEGMENT:POINT_POINT"}},
+    {"PLANE", {"PLANE:POINT_VECTOR_VECTOR", "PLANE:POINT_POINT_POINT", "PLANE:POINT_VECTOR", "PLANE:COORDINATES"}},
+    {"SPHERE", {"SPHERE:POINT_RADIUS", "SPHERE:POINT_VECTOR", "SPHERE:POINT_POINT"}},
+    {"CYLINDER", {"CYLINDER:POINT_VECTOR_RADIUS"}},
+};
+
+enum class tBreak { None, NaN, Zero, Deleted };
+
+class DistanceReportsOnAnyInput : public ReportFixture {
+  protected:
+    std::mt19937 Random{20261217};
+
+    float Coordinate() { return float(std::uniform_int_distribution<int>(-6, 6)(Random)); }
+    tVector3f AnyVector() { return {Coordinate(), Coordinate(), Coordinate()}; }
+
+    std::string Input(const tConstructionInput& input, tBreak broken) {
+        std::string category(input.Category);
+        if (input.Match == tInputMatch::ShortCategory) {
+            const std::vector<const char*>& forms = kForms.at(input.Category);
+            category = forms[std::uniform_int_distribution<size_t>(0, forms.size() - 1)(Random)];
+        }
+        const std::string name = Session.Objects.CreateNewObject("i", category);
+        for (int slot = 1; slot <= 4; ++slot) {
+            tVector3f v = AnyVector();
+            if (broken == tBreak::NaN && slot == 1) v = {kNaN, kNaN, kNaN};
+            if (broken == tBreak::Zero) v = {0, 0, 0};
+            Session.Objects.SetVector(name, slot, v, false);
+        }
+        return name;
+    }
+
+    // Builds the distance, runs its report and checks everything a report of any input must fulfil.
+    void Check(const tConstructionCatalogEntry& entry, tBreak broken, bool fractions) {
+        const tRowFacts facts = kRows.at(entry.Description);
+        tInvolvedObjectNames involved{};
+        for (int k = 0; k < entry.InputCount(); ++k) {
+            // One input is broken; the other stays valid.
+            const bool breakThis = k == entry.InputCount() - 1;
+            involved[size_t(k)] = Input(entry.Inputs[size_t(k)], breakThis ? broken : tBreak::None);
+            if (breakThis && broken == tBreak::Deleted) involved[size_t(k)] = "deleted input";
+        }
+        const std::string d = Session.Objects.CreateNewObject("d", "DISTANCE");
+        Session.Objects.SetConstructionDescription(d, std::string(entry.Description));
+        Session.Objects.SetConstructionNames(d, involved);
+        for (int slot = 1; slot <= 3; ++slot) Session.Objects.SetVector(d, slot, kSentinel, false);
+
+        const tReportOutcome outcome = Report(d, fractions);
+        const std::string all = std::string(entry.Description) + "\n" + testing::PrintToString(Lines());
+        ASSERT_FALSE(Texts().empty()) << all;
+        EXPECT_EQ(Texts().front(), facts.Opening) << all;
+        EXPECT_FALSE(AnyLineContains("Error translating")) << all;
+        EXPECT_TRUE(outcome.Errors.empty()) << all << testing::PrintToString(outcome.Errors);
+
+        tVector3f reported[3];
+        for (int slot = 1; slot <= 3; ++slot) reported[slot - 1] = Slot(d, slot);
+        EXPECT_EQ(outcome.WriteBack.size(), facts.WritesBack ? 3u : 0u) << all;
+        if (!facts.WritesBack) {
+            for (const tVector3f& v : reported) EXPECT_TRUE(SameBits(v, kSentinel)) << all;
+        }
+
+        // The engine alone, from the same sentinel.
+        for (int slot = 1; slot <= 3; ++slot) Session.Objects.SetVector(d, slot, kSentinel, false);
+        Session.Constructions.UpdateObjectConstruction(d, std::string(entry.Description));
+        if (facts.WritesBack) {
+            for (int slot = 1; slot <= 3; ++slot) EXPECT_TRUE(SameBits(reported[slot - 1], Slot(d, slot))) << all;
+        }
+
+        const float length = Slot(d, 1).x;
+        if (!fractions && std::isfinite(length)) {
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "= %.3f", static_cast<double>(length));
+            EXPECT_TRUE(Lines().back().ends_with(expected)) << all << "\nexpected the engine's " << expected;
+        }
+    }
+
+    template <typename F> void ForEachRow(F&& run) {
+        size_t rows = 0;
+        for (const tConstructionCatalogEntry& entry : AllConstructionEntries())
+            if (kRows.contains(entry.Description)) {
+                ++rows;
+                run(entry);
+            }
+        ASSERT_EQ(rows, kRows.size());
+    }
+};
+
+TEST_F(DistanceReportsOnAnyInput, RandomValidInputsOfEveryCategory) {
+    ForEachRow([&](const tConstructionCatalogEntry& entry) {
+        for (int round = 0; round < 60 && !HasFailure(); ++round) Check(entry, tBreak::None, round % 10 == 9);
+    });
+}
+
+TEST_F(DistanceReportsOnAnyInput, BrokenInputsTakeTheirCaseWithoutCrashOrMissingText) {
+    ForEachRow([&](const tConstructionCatalogEntry& entry) {
+        for (const tBreak broken : {tBreak::NaN, tBreak::Zero, tBreak::Deleted})
+            for (int round = 0; round < 8 && !HasFailure(); ++round) Check(entry, broken, round == 7);
+    });
+}
+
+} // namespace
