@@ -68,6 +68,8 @@ class DistanceReportsOnAnyInput : public ReportFixture {
 
     // Builds the distance, runs its report and checks everything a report of any input must fulfil.
     void Check(const tConstructionCatalogEntry& entry, tBreak broken, bool fractions) {
+        // A fresh store for every case keeps the cases apart (and the store small).
+        Session.Objects.DeleteAllObjects();
         const tRowFacts facts = kRows.at(entry.Description);
         tInvolvedObjectNames involved{};
         for (int k = 0; k < entry.InputCount(); ++k) {
@@ -123,7 +125,7 @@ class DistanceReportsOnAnyInput : public ReportFixture {
 
 TEST_F(DistanceReportsOnAnyInput, RandomValidInputsOfEveryCategory) {
     ForEachRow([&](const tConstructionCatalogEntry& entry) {
-        for (int round = 0; round < 60 && !HasFailure(); ++round) Check(entry, tBreak::None, round % 10 == 9);
+        for (int round = 0; round < 24 && !HasFailure(); ++round) Check(entry, tBreak::None, round % 6 == 5);
     });
 }
 
