@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         tDistanceCase{"PointLine", "POINT_LINE",
                       {{"POINT", {{5, 3, 4}}}, {"LINE:POINT_VECTOR", {{1, 0, 0}, {2, 0, 0}}}},
                       {5100, 5101, 5102, 5103},
-                      {"λ = ((p⃗ − p⃗₁) · v⃗₁)/(v⃗₁ · v⃗₁)", "= (8.000)/(4.000) = 2.000",
+                      {"λ = ((p⃗ − p⃗₁) · v⃗₁)/(v⃗₁ · v⃗₁)", "λ = (8.000)/(4.000) = 2.000",
                        "G: x⃗ = (1.000 | 0.000 | 0.000) + 2.000 · (2.000 | 0.000 | 0.000) = (5.000 | 0.000 | 0.000)"},
                       5, {5, 3, 4}, {5, 0, 0}, true},
         tDistanceCase{"PointSegmentBeforeItsStart", "POINT_SEGMENT",
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1.41421356f, {-1, 1, 0}, {0, 0, 0}, true},
         tDistanceCase{"PointSegmentBeyondItsEnd", "POINT_SEGMENT",
                       {{"POINT", {{4, 1, 0}}}, {"SEGMENT:POINT_POINT", {{0, 0, 0}, {2, 0, 0}}}},
-                      {5200, 5201, 5203, 5205}, {"= (8.000)/(4.000) = 2.000", "λ = 1.000"},
+                      {5200, 5201, 5203, 5205}, {"λ = (8.000)/(4.000) = 2.000", "λ = 1.000"},
                       2.23606798f, {4, 1, 0}, {2, 0, 0}, true},
         tDistanceCase{"PointSegmentFootInside", "POINT_SEGMENT",
                       {{"POINT", {{1, 3, 0}}}, {"SEGMENT:POINT_VECTOR", {{0, 0, 0}, {2, 0, 0}}}},
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {5400, 5401}, {"m⃗ = (0.000 | 0.000 | 0.000)"}, 5, {0, 0, 5}, {0, 0, 0}, true},
         tDistanceCase{"PointCylinderMeasuresToTheAxis", "POINT_CYLINDER",
                       {{"POINT", {{3, 0, 7}}}, {"CYLINDER:POINT_VECTOR_RADIUS", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}}},
-                      {5500, 5501, 5502, 5503, 5504}, {"= (7.000)/(1.000) = 7.000"},
+                      {5500, 5501, 5502, 5503, 5504}, {"λ = (7.000)/(1.000) = 7.000"},
                       3, {3, 0, 7}, {0, 0, 7}, true},
         // ---- Lines and axes
         tDistanceCase{"SkewLinesWithAKnownCommonPerpendicular", "LINE_LINE",
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {5800, 5801, 5802, 5809}, {"= 2.000"}, 0, kNone, kNone, false},
         tDistanceCase{"LineSphere", "LINE_SPHERE",
                       {{"LINE:POINT_VECTOR", {{0, 0, 0}, {1, 0, 0}}}, {"SPHERE:POINT_POINT", {{2, 3, 4}, {2, 3, 5}}}},
-                      {5900, 5901, 5902, 5903}, {"= (2.000)/(1.000) = 2.000"}, 5, {2, 3, 4}, {2, 0, 0}, false},
+                      {5900, 5901, 5902, 5903}, {"λ = (2.000)/(1.000) = 2.000"}, 5, {2, 3, 4}, {2, 0, 0}, false},
         tDistanceCase{"LineCylinderSkewAxis", "LINE_CYLINDER",
                       {{"LINE:POINT_VECTOR", {{0, 0, 0}, {1, 0, 0}}}, {"CYLINDER:POINT_VECTOR_RADIUS", {{0, 0, 3}, {0, 1, 0}, {1, 0, 0}}}},
                       {6000, 6016, 6001, 6002, 6009, 6010, 6011, 6012, 6013, 6014}, {"λ = 0.000", "μ = 0.000"},
@@ -233,11 +233,48 @@ INSTANTIATE_TEST_SUITE_P(
                       {6800, 6801}, {"m⃗₂ = (4.000 | 6.000 | 3.000)"}, 5, {1, 2, 3}, {4, 6, 3}, false},
         tDistanceCase{"SphereCylinder", "SPHERE_CYLINDER",
                       {{"SPHERE:POINT_RADIUS", {{3, 4, 9}, {1, 0, 0}}}, {"CYLINDER:POINT_VECTOR_RADIUS", {{0, 0, 0}, {0, 0, 2}, {1, 0, 0}}}},
-                      {6900, 6901, 6902, 6903}, {"= (18.000)/(4.000) = 4.500"}, 5, {3, 4, 9}, {0, 0, 9}, false},
+                      {6900, 6901, 6902, 6903}, {"λ = (18.000)/(4.000) = 4.500"}, 5, {3, 4, 9}, {0, 0, 9}, false},
         tDistanceCase{"ParallelCylinders", "CYLINDER_CYLINDER",
                       {{"CYLINDER:POINT_VECTOR_RADIUS", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}}, {"CYLINDER:POINT_VECTOR_RADIUS", {{3, 4, 0}, {0, 0, 2}, {1, 0, 0}}}},
                       {7000, 7016, 7001, 7002, 7005, 7006, 7007, 7008}, {}, 5, {0, 0, 0}, {3, 4, 0}, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
+
+using DistanceReportDetails = ReportFixture;
+
+TEST_F(DistanceReportDetails, TwoSegmentsPrintOnlyTextOneAndKeepTheirObject) {
+    const std::string a = Make("a", "SEGMENT:POINT_POINT", {{0, 0, 0}, {1, 0, 0}});
+    const std::string b = Make("b", "SEGMENT:POINT_POINT", {{2, 1, 0}, {3, 1, 0}});
+    const std::string d = Construct("CALCULATION:DISTANCE_SEGMENT_SEGMENT", "DISTANCE", {a, b});
+    for (int slot = 1; slot <= 3; ++slot) Session.Objects.SetVector(d, slot, kSentinel, false);
+    const tReportOutcome outcome = Report(d);
+    EXPECT_EQ(Texts(), std::vector<int>{1});
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Keine Rechnung darstellbar."});
+    EXPECT_TRUE(outcome.WriteBack.empty());
+    for (int slot = 1; slot <= 3; ++slot) EXPECT_TRUE(SameBits(Slot(d, slot), kSentinel)) << slot;
+    // Parallel segments: the engine still measures √2 between (1, 0, 0) and (2, 1, 0).
+    Session.Constructions.UpdateObjectConstruction(d, "CALCULATION:DISTANCE_SEGMENT_SEGMENT");
+    EXPECT_TRUE(Near(Slot(d, 1), {1.41421356f, 0, 0}));
+    EXPECT_TRUE(Near(Slot(d, 2), {1, 0, 0}));
+    EXPECT_TRUE(Near(Slot(d, 3), {2, 1, 0}));
+}
+
+TEST_F(DistanceReportDetails, FractionModePrintsTheFootParameterAsAFraction) {
+    const std::string p = Make("p", "POINT", {{1, 3, 0}});
+    const std::string s = Make("s", "SEGMENT:POINT_VECTOR", {{0, 0, 0}, {2, 0, 0}});
+    const std::string d = Construct("CALCULATION:DISTANCE_POINT_SEGMENT", "DISTANCE", {p, s});
+    Report(d, true);
+    EXPECT_TRUE(AnyLineContains("λ = (2)/(4) = 1/2")) << testing::PrintToString(Lines());
+    EXPECT_TRUE(Lines().back().ends_with("= 3")) << Lines().back();
+}
+
+TEST_F(DistanceReportDetails, LargeCoordinatesStayInsideTheReport) {
+    const std::string p = Make("p", "POINT", {{-99999, 99999, -99999}});
+    const std::string g = Make("g", "LINE:POINT_POINT", {{99999, -99999, 99999}, {-99998, 99998, -99997}});
+    Report(Construct("CALCULATION:DISTANCE_POINT_LINE", "DISTANCE", {p, g}));
+    int widest = 0;
+    for (const tLayoutItem& item : Image.Items()) widest = std::max(widest, int(item.Right));
+    EXPECT_LE(widest, kReportImageWidth) << testing::PrintToString(Lines());
+}
 
 } // namespace

@@ -192,7 +192,10 @@ double FootParameter(tReportContext& report, std::string_view greek, tVectorSymb
     c.PrintGreekLetter(greek);
     c.PrintFormulaText(" = ");
     Fraction(c, [&] { Products(c, difference, line.d); }, [&] { Products(c, line.d, line.d); });
-    c.PrintFormulaText("  =  ");
+    // The sums on a line of their own: with large coordinates the products alone fill a line.
+    report.Line(tLineKind::EQN);
+    c.PrintGreekLetter(greek);
+    c.PrintFormulaText(" = ");
     Fraction(c, [&] { c.PrintNumber(numerator); }, [&] { c.PrintNumber(denominator); });
     c.PrintFormulaText("  =  ");
     c.PrintNumber(value);
