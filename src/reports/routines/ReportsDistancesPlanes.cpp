@@ -166,7 +166,8 @@ void Report_DistancePlanePlane(tReportContext& report) {
     report.Text(6502);
     report.Line(tLineKind::EQN);
     c.PrintCrossProduct("n", "n", "1", "2");
-    c.PrintFormulaText("  =  ");
+    // The numbers on a line of their own: three wide columns do not fit beside the symbols.
+    report.Line(tLineKind::EQN);
     c.PrintCrossProduct(first.n, second.n);
     c.PrintFormulaText("  =  ");
     c.PrintVector(Narrow(Cross(Widen(first.n), Widen(second.n))));
