@@ -22,23 +22,34 @@ struct tRowFacts {
     bool WritesBack;
 };
 const std::map<std::string_view, tRowFacts> kRows = {
-    {"CALCULATION:DISTANCE_VECTOR", {4800, true}},          {"CALCULATION:DISTANCE_SEGMENT", {4900, true}},
-    {"CALCULATION:DISTANCE_POINT_LINE", {5100, true}},      {"CALCULATION:DISTANCE_POINT_SEGMENT", {5200, true}},
-    {"CALCULATION:DISTANCE_POINT_PLANE", {5300, true}},     {"CALCULATION:DISTANCE_POINT_SPHERE", {5400, true}},
-    {"CALCULATION:DISTANCE_POINT_CYLINDER", {5500, true}},  {"CALCULATION:DISTANCE_LINE_LINE", {5600, false}},
-    {"CALCULATION:DISTANCE_LINE_SEGMENT", {5700, false}},   {"CALCULATION:DISTANCE_LINE_PLANE", {5800, false}},
-    {"CALCULATION:DISTANCE_LINE_SPHERE", {5900, false}},    {"CALCULATION:DISTANCE_LINE_CYLINDER", {6000, false}},
-    {"CALCULATION:DISTANCE_SEGMENT_PLANE", {6200, false}},  {"CALCULATION:DISTANCE_SEGMENT_SPHERE", {6300, false}},
-    {"CALCULATION:DISTANCE_SEGMENT_CYLINDER", {6400, false}}, {"CALCULATION:DISTANCE_PLANE_PLANE", {6500, false}},
-    {"CALCULATION:DISTANCE_PLANE_SPHERE", {6600, false}},   {"CALCULATION:DISTANCE_PLANE_CYLINDER", {6700, false}},
-    {"CALCULATION:DISTANCE_SPHERE_SPHERE", {6800, false}},  {"CALCULATION:DISTANCE_SPHERE_CYLINDER", {6900, false}},
+    {"CALCULATION:DISTANCE_VECTOR", {4800, true}},
+    {"CALCULATION:DISTANCE_SEGMENT", {4900, true}},
+    {"CALCULATION:DISTANCE_POINT_LINE", {5100, true}},
+    {"CALCULATION:DISTANCE_POINT_SEGMENT", {5200, true}},
+    {"CALCULATION:DISTANCE_POINT_PLANE", {5300, true}},
+    {"CALCULATION:DISTANCE_POINT_SPHERE", {5400, true}},
+    {"CALCULATION:DISTANCE_POINT_CYLINDER", {5500, true}},
+    {"CALCULATION:DISTANCE_LINE_LINE", {5600, false}},
+    {"CALCULATION:DISTANCE_LINE_SEGMENT", {5700, false}},
+    {"CALCULATION:DISTANCE_LINE_PLANE", {5800, false}},
+    {"CALCULATION:DISTANCE_LINE_SPHERE", {5900, false}},
+    {"CALCULATION:DISTANCE_LINE_CYLINDER", {6000, false}},
+    {"CALCULATION:DISTANCE_SEGMENT_PLANE", {6200, false}},
+    {"CALCULATION:DISTANCE_SEGMENT_SPHERE", {6300, false}},
+    {"CALCULATION:DISTANCE_SEGMENT_CYLINDER", {6400, false}},
+    {"CALCULATION:DISTANCE_PLANE_PLANE", {6500, false}},
+    {"CALCULATION:DISTANCE_PLANE_SPHERE", {6600, false}},
+    {"CALCULATION:DISTANCE_PLANE_CYLINDER", {6700, false}},
+    {"CALCULATION:DISTANCE_SPHERE_SPHERE", {6800, false}},
+    {"CALCULATION:DISTANCE_SPHERE_CYLINDER", {6900, false}},
     {"CALCULATION:DISTANCE_CYLINDER_CYLINDER", {7000, false}},
 };
 
 const std::map<std::string_view, std::vector<const char*>> kForms = {
     {"LINE", {"LINE:POINT_VECTOR", "LINE:POINT_POINT"}},
     {"SEGMENT", {"SEGMENT:POINT_VECTOR", "SEGMENT:POINT_POINT"}},
-    {"PLANE", {"PLANE:POINT_VECTOR_VECTOR", "PLANE:POINT_POINT_POINT", "PLANE:POINT_VECTOR", "PLANE:COORDINATES"}},
+    {"PLANE",
+     {"PLANE:POINT_VECTOR_VECTOR", "PLANE:POINT_POINT_POINT", "PLANE:POINT_VECTOR", "PLANE:COORDINATES"}},
     {"SPHERE", {"SPHERE:POINT_RADIUS", "SPHERE:POINT_VECTOR", "SPHERE:POINT_POINT"}},
     {"CYLINDER", {"CYLINDER:POINT_VECTOR_RADIUS"}},
 };
@@ -116,7 +127,8 @@ class DistanceReportsOnAnyInput : public ReportFixture {
         for (int slot = 1; slot <= 3; ++slot) Session.Objects.SetVector(d, slot, kSentinel, false);
         Session.Constructions.UpdateObjectConstruction(d, std::string(entry.Description));
         if (facts.WritesBack) {
-            for (int slot = 1; slot <= 3; ++slot) EXPECT_TRUE(SameBits(reported[slot - 1], Slot(d, slot))) << all;
+            for (int slot = 1; slot <= 3; ++slot)
+                EXPECT_TRUE(SameBits(reported[slot - 1], Slot(d, slot))) << all;
         }
 
         const float length = Slot(d, 1).x;
@@ -127,7 +139,8 @@ class DistanceReportsOnAnyInput : public ReportFixture {
             ASSERT_NE(at, std::string::npos) << all;
             const std::string number = last.substr(at + 2);
             EXPECT_EQ(number.size() - number.find('.'), 4u) << all;
-            EXPECT_NEAR(std::strtod(number.c_str(), nullptr), length, 5.0001e-4 * std::max(1.0f, length / 1e4f))
+            EXPECT_NEAR(std::strtod(number.c_str(), nullptr), length,
+                        5.0001e-4 * std::max(1.0f, length / 1e4f))
                 << all;
         }
     }

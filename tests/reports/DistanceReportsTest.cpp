@@ -82,7 +82,8 @@ TEST_P(DistanceReport, PrintsItsCaseAndTheHandCheckedResult) {
     if (c.WritesBack) {
         ASSERT_EQ(outcome.WriteBack.size(), 3u);
         for (int slot = 1; slot <= 3; ++slot) {
-            EXPECT_TRUE(Near(Slot(d, slot), hand[slot - 1])) << "slot " << slot << ": " << Show(Slot(d, slot));
+            EXPECT_TRUE(Near(Slot(d, slot), hand[slot - 1]))
+                << "slot " << slot << ": " << Show(Slot(d, slot));
             EXPECT_TRUE(SameBits(outcome.WriteBack[static_cast<size_t>(slot - 1)].Value, Slot(d, slot)));
         }
     } else {
@@ -93,7 +94,8 @@ TEST_P(DistanceReport, PrintsItsCaseAndTheHandCheckedResult) {
     // The engine on its own agrees with the hand values, so the printed length is the engine's.
     Session.Constructions.UpdateObjectConstruction(d, std::string("CALCULATION:DISTANCE_") + c.Kind);
     for (int slot = 1; slot <= 3; ++slot)
-        EXPECT_TRUE(Near(Slot(d, slot), hand[slot - 1])) << "engine slot " << slot << ": " << Show(Slot(d, slot));
+        EXPECT_TRUE(Near(Slot(d, slot), hand[slot - 1]))
+            << "engine slot " << slot << ": " << Show(Slot(d, slot));
 }
 
 const tVector3f kNone{kNaN, kNaN, kNaN};

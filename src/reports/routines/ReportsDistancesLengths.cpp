@@ -23,7 +23,8 @@ void FootAndLength(tReportContext& report, tVectorSymbol X, const tVector3d& x, 
 // The parameter of the nearest point of a segment: λ < 0 takes its start (texts[1]), λ > 1 its end
 // (texts[2]), otherwise the foot itself (texts[3]); texts[0] opens the step, texts[4] the length.
 void ClampedFootAndLength(tReportContext& report, tVectorSymbol X, const tVector3d& x,
-                          const tMeasuredLine& segment, const int (&texts)[5], const tDistanceResult& result) {
+                          const tMeasuredLine& segment, const int (&texts)[5],
+                          const tDistanceResult& result) {
     report.Text(texts[0]);
     const double lambda = FootParameter(report, "lambda", X, "1", x, segment, false);
     // The engine's test: everything that is not λ ≥ 0 (a NaN too) takes the start.

@@ -151,9 +151,8 @@ void LinePair(tReportContext& report, tBlock text, const tDistanceEngine& engine
     }
     case SOLUTION_LINE_SKEW: {
         report.Text(text(kPairSkew));
-        const tLinePairSolution feet =
-            CommonPerpendicular(report, g, h, text(kPairNormal), text(kPairPerpendicularSystem),
-                                text(kPairSolutions));
+        const tLinePairSolution feet = CommonPerpendicular(
+            report, g, h, text(kPairNormal), text(kPairPerpendicularSystem), text(kPairSolutions));
         report.Text(text(kPairFeet));
         PointOnLine(report, "G", g, feet.Lambda, result.E1);
         PointOnLine(report, "H", h, feet.Mu, result.E2);
@@ -170,8 +169,8 @@ void LinePair(tReportContext& report, tBlock text, const tDistanceEngine& engine
 
 // From the segment's nearer end X (S for μ < 0, S + e for μ > 1; a NaN μ ends at S + e as in the engine)
 // to the line.
-void FromNearerEnd(tReportContext& report, tBlock text, const tMeasuredLine& line, const tMeasuredLine& segment,
-                   double mu, const tDistanceResult& result) {
+void FromNearerEnd(tReportContext& report, tBlock text, const tMeasuredLine& line,
+                   const tMeasuredLine& segment, double mu, const tDistanceResult& result) {
     const bool atEnd = mu > 1 || std::isnan(mu);
     const tVector3d X = atEnd ? segment.P + segment.d : segment.P;
     report.Text(text(atEnd ? kSegEnd : kSegStart));
@@ -185,8 +184,8 @@ void FromNearerEnd(tReportContext& report, tBlock text, const tMeasuredLine& lin
 }
 
 // The distance of a line (an axis) and a segment; the opening and the given objects are printed already.
-void LineAndSegment(tReportContext& report, tBlock text, const tDistanceEngine& engine, const tMeasuredLine& g,
-                    const tMeasuredLine& s, const tDistanceResult& result) {
+void LineAndSegment(tReportContext& report, tBlock text, const tDistanceEngine& engine,
+                    const tMeasuredLine& g, const tMeasuredLine& s, const tDistanceResult& result) {
     report.Text(text(kSegEquate));
     EquatedLines(report, g, s);
     report.Text(text(kSegSystem));

@@ -106,7 +106,8 @@ void Report_DistanceSegmentPlane(tReportContext& report) {
             return;
         }
         report.Text(6204);
-        PerpendicularToPlane(report, {"p", "1"}, {"n", ""}, segment.P, plane, {6205, 6206, 6207, 6208}, result);
+        PerpendicularToPlane(report, {"p", "1"}, {"n", ""}, segment.P, plane, {6205, 6206, 6207, 6208},
+                             result);
         return;
     }
     // Where the segment's line meets the plane.

@@ -48,8 +48,7 @@ void Fraction(tCanvasReportProcedures& c, const std::function<void()>& numerator
 } // namespace
 
 tDistanceEngine::tDistanceEngine(const tReportContext& report)
-    : Scratch(*report.Objects().FindObject(report.ObjectName())),
-      Context{report.Objects(), ScratchErrors},
+    : Scratch(*report.Objects().FindObject(report.ObjectName())), Context{report.Objects(), ScratchErrors},
       // A report runs only for the rows of the construction catalogue, so the entry exists.
       Entry(FindConstructionEntry(report.Description())), TheCall(Context, Scratch, *Entry) {}
 
@@ -76,7 +75,8 @@ tReportLineForm LineFormOf(const tMeasuredLine& line) {
 
 // ---- The given objects
 
-void GivenVector(tReportContext& report, std::string_view letter, std::string_view index, const tVector3f& v) {
+void GivenVector(tReportContext& report, std::string_view letter, std::string_view index,
+                 const tVector3f& v) {
     report.Line(tLineKind::EQN);
     report.Canvas.PrintEquation_VECTOR(letter, index, v);
 }
@@ -142,14 +142,16 @@ void GivenCylinder(tReportContext& report, int k, std::string_view index) {
     const tVector3f s1 = report.Input(k, 1), s2 = report.Input(k, 2), s3 = report.Input(k, 3);
     report.SymbolsThenNumbers(
         Label("Z", index),
-        [&] { c.PrintEquation_CYLINDER_PointVectorRadius({"p", index}, {"v", index}, "r", index); },
+        [&] {
+            c.PrintEquation_CYLINDER_PointVectorRadius({"p", index}, {"v", index}, "r", index);
+        },
         [&] { c.PrintEquation_CYLINDER_PointVectorRadius(s1, s2, s3.x); });
 }
 
 // ---- Derivation steps
 
-double FootParameter(tReportContext& report, std::string_view greek, tVectorSymbol X, std::string_view lineIndex,
-                     const tVector3d& x, const tMeasuredLine& line, bool single) {
+double FootParameter(tReportContext& report, std::string_view greek, tVectorSymbol X,
+                     std::string_view lineIndex, const tVector3d& x, const tMeasuredLine& line, bool single) {
     tCanvasReportProcedures& c = report.Canvas;
     const tVectorSymbol p{"p", lineIndex}, v{"v", lineIndex};
     const tVector3d difference = x - line.P;
@@ -191,12 +193,14 @@ double FootParameter(tReportContext& report, std::string_view greek, tVectorSymb
     report.Line(tLineKind::EQN);
     c.PrintGreekLetter(greek);
     c.PrintFormulaText(" = ");
-    Fraction(c, [&] { Products(c, difference, line.d); }, [&] { Products(c, line.d, line.d); });
+    Fraction(
+        c, [&] { Products(c, difference, line.d); }, [&] { Products(c, line.d, line.d); });
     // The sums on a line of their own: with large coordinates the products alone fill a line.
     report.Line(tLineKind::EQN);
     c.PrintGreekLetter(greek);
     c.PrintFormulaText(" = ");
-    Fraction(c, [&] { c.PrintNumber(numerator); }, [&] { c.PrintNumber(denominator); });
+    Fraction(
+        c, [&] { c.PrintNumber(numerator); }, [&] { c.PrintNumber(denominator); });
     c.PrintFormulaText("  =  ");
     c.PrintNumber(value);
     return value;

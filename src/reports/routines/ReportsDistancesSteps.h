@@ -59,8 +59,8 @@ void GivenCylinder(tReportContext& report, int k, std::string_view index);
 // ---- Derivation steps
 // <parameter> = ((x⃗ − p⃗ᵢ) · v⃗ᵢ) / (v⃗ᵢ · v⃗ᵢ) in symbols, then with numbers, then its value; returns the value
 // as the engine's foot uses it (rounded to single precision when `single`).
-double FootParameter(tReportContext& report, std::string_view greek, tVectorSymbol X, std::string_view lineIndex,
-                     const tVector3d& x, const tMeasuredLine& line, bool single);
+double FootParameter(tReportContext& report, std::string_view greek, tVectorSymbol X,
+                     std::string_view lineIndex, const tVector3d& x, const tMeasuredLine& line, bool single);
 // "<label>:  " x⃗ = p⃗ + s · v⃗ with numbers "  =  " and the point.
 void PointOnLine(tReportContext& report, std::string_view label, const tMeasuredLine& line, double s,
                  const tVector3f& point);
@@ -71,9 +71,9 @@ void ZeroLength(tReportContext& report, const tDistanceResult& result);
 // "<greek> = " value on a one-row line.
 void ScalarLine(tReportContext& report, std::string_view greek, double value);
 
-// From the point X (symbol `point`) to the plane with normal `normal`: text `texts[0]` and the perpendicular line
-// x⃗ = X + λ · n⃗; `texts[1]` and λ = (d − n⃗ · X) / n⃗² in symbols and with numbers; `texts[2]` and the foot
-// (the engine's end point E2); `texts[3]` and the length.
-void PerpendicularToPlane(tReportContext& report, tVectorSymbol point, tVectorSymbol normal, const tVector3d& X,
-                          const tMeasuredPlaneCoordinates& plane, const int (&texts)[4],
+// From the point X (symbol `point`) to the plane with normal `normal`: text `texts[0]` and the perpendicular
+// line x⃗ = X + λ · n⃗; `texts[1]` and λ = (d − n⃗ · X) / n⃗² in symbols and with numbers; `texts[2]` and the
+// foot (the engine's end point E2); `texts[3]` and the length.
+void PerpendicularToPlane(tReportContext& report, tVectorSymbol point, tVectorSymbol normal,
+                          const tVector3d& X, const tMeasuredPlaneCoordinates& plane, const int (&texts)[4],
                           const tDistanceResult& result);
