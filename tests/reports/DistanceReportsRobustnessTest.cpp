@@ -134,7 +134,7 @@ class DistanceReportsOnAnyInput : public ReportFixture {
         const float length = Slot(d, 1).x;
         if (!fractions && std::isfinite(length)) {
             // The last number of the report, read back: the engine's length to three decimals.
-            const std::string& last = Lines().back();
+            const std::string last = Lines().back();
             const size_t at = last.rfind("= ");
             ASSERT_NE(at, std::string::npos) << all;
             const std::string number = last.substr(at + 2);
