@@ -63,11 +63,13 @@ class DistanceReportsOnAnyInput : public ReportFixture {
     float Coordinate() { return float(std::uniform_int_distribution<int>(-6, 6)(Random)); }
     tVector3f AnyVector() { return {Coordinate(), Coordinate(), Coordinate()}; }
 
-    std::string Input(const tConstructionInput& input, tBreak broken) {
+    // `form` picks the category of a kind with several forms; a negative one picks at random.
+    std::string Input(const tConstructionInput& input, tBreak broken, int form) {
         std::string category(input.Category);
         if (input.Match == tInputMatch::ShortCategory) {
             const std::vector<const char*>& forms = kForms.at(input.Category);
-            category = forms[std::uniform_int_distribution<size_t>(0, forms.size() - 1)(Random)];
+            category = forms[form < 0 ? std::uniform_int_distribution<size_t>(0, forms.size() - 1)(Random)
+                                      : size_t(form) % forms.size()];
         }
         // The number form of a plane through three points is wider than the report once its coordinates
         // near the input bounds (the equation printer's own layout); the other forms carry the large ones.
@@ -84,7 +86,7 @@ class DistanceReportsOnAnyInput : public ReportFixture {
     }
 
     // Builds the distance, runs its report and checks everything a report of any input must fulfil.
-    void Check(const tConstructionCatalogEntry& entry, tBreak broken, bool fractions) {
+    void Check(const tConstructionCatalogEntry& entry, tBreak broken, bool fractions, int form = -1) {
         // A fresh store for every case keeps the cases apart (and the store small).
         Session.Objects.DeleteAllObjects();
         const tRowFacts facts = kRows.at(entry.Description);
@@ -92,7 +94,8 @@ class DistanceReportsOnAnyInput : public ReportFixture {
         for (int k = 0; k < entry.InputCount(); ++k) {
             // One input is broken; the other stays valid.
             const bool breakThis = k == entry.InputCount() - 1;
-            involved[size_t(k)] = Input(entry.Inputs[size_t(k)], breakThis ? broken : tBreak::None);
+            involved[size_t(k)] =
+                Input(entry.Inputs[size_t(k)], breakThis ? broken : tBreak::None, form < 0 ? form : form + k);
             if (breakThis && broken == tBreak::Deleted) involved[size_t(k)] = "deleted input";
         }
         const std::string d = Session.Objects.CreateNewObject("d", "DISTANCE");
@@ -165,7 +168,8 @@ TEST_F(DistanceReportsOnAnyInput, RandomValidInputsOfEveryCategory) {
 TEST_F(DistanceReportsOnAnyInput, BrokenInputsTakeTheirCaseWithoutCrashOrMissingText) {
     ForEachRow([&](const tConstructionCatalogEntry& entry) {
         for (const tBreak broken : {tBreak::NaN, tBreak::Zero, tBreak::Deleted, tBreak::Huge})
-            for (int round = 0; round < 8 && !HasFailure(); ++round) Check(entry, broken, round == 7);
+            // Four rounds: every form of every input once.
+            for (int round = 0; round < 4 && !HasFailure(); ++round) Check(entry, broken, round == 3, round);
     });
 }
 
