@@ -17,7 +17,9 @@ class ConstructionReportsSweep : public ReportFixture {
   protected:
     std::mt19937 Random{20261217};
 
-    float Whole(int lo, int hi) { return static_cast<float>(std::uniform_int_distribution<int>(lo, hi)(Random)); }
+    float Whole(int lo, int hi) {
+        return static_cast<float>(std::uniform_int_distribution<int>(lo, hi)(Random));
+    }
 
     tVector3f Values(tInputs inputs, bool scalar) {
         if (inputs == tInputs::NaN) {
@@ -37,10 +39,11 @@ class ConstructionReportsSweep : public ReportFixture {
         if (input.Match == tInputMatch::Number) category = k % 2 ? "VARIABLE" : "DISTANCE";
         const std::string name = Session.Objects.CreateNewObject("in", category);
         for (int slot = 1; slot <= 4; ++slot) {
-            const bool scalar = (category == "SPHERE:POINT_RADIUS" && slot == 2) ||
-                                (slot == 3 && (category.starts_with("CYLINDER") || category.starts_with("CIRCLE") ||
-                                               category.find("CONE") != std::string::npos)) ||
-                                category == "VARIABLE" || category == "DISTANCE";
+            const bool scalar =
+                (category == "SPHERE:POINT_RADIUS" && slot == 2) ||
+                (slot == 3 && (category.starts_with("CYLINDER") || category.starts_with("CIRCLE") ||
+                               category.find("CONE") != std::string::npos)) ||
+                category == "VARIABLE" || category == "DISTANCE";
             Session.Objects.SetVector(name, slot, Values(inputs, scalar), false);
         }
         return name;
@@ -67,7 +70,8 @@ class ConstructionReportsSweep : public ReportFixture {
         return slots;
     }
     void Restore(const std::string& name, const std::array<tVector3f, 10>& slots) {
-        for (int k = 1; k <= 10; ++k) Session.Objects.SetVector(name, k, slots[static_cast<size_t>(k - 1)], false);
+        for (int k = 1; k <= 10; ++k)
+            Session.Objects.SetVector(name, k, slots[static_cast<size_t>(k - 1)], false);
     }
 
     // Reports `name`, then lets the engine recompute the same object from the same start: every slot agrees.
@@ -82,7 +86,8 @@ class ConstructionReportsSweep : public ReportFixture {
             EXPECT_FALSE(outcome.WriteBack.empty()) << description;
         }
         for (const tWrittenSlot& written : outcome.WriteBack)
-            EXPECT_TRUE(SameBits(written.Value, reported[static_cast<size_t>(written.Slot - 1)])) << description;
+            EXPECT_TRUE(SameBits(written.Value, reported[static_cast<size_t>(written.Slot - 1)]))
+                << description;
         Restore(name, before);
         Session.Constructions.UpdateObjectConstruction(name, std::string(description));
         const std::array<tVector3f, 10> engine = Slots(name);
@@ -96,7 +101,8 @@ TEST_F(ConstructionReportsSweep, EveryDescriptionOnRandomNaNAndZeroInputs) {
         const tConstructionCatalogEntry* entry = FindConstructionEntry(row.Description);
         ASSERT_NE(entry, nullptr) << row.Description;
         EXPECT_NE(row.State, tReportState::NotYet) << row.Description;
-        for (const tInputs inputs : {tInputs::Random, tInputs::Random, tInputs::Random, tInputs::NaN, tInputs::Zero})
+        for (const tInputs inputs :
+             {tInputs::Random, tInputs::Random, tInputs::Random, tInputs::NaN, tInputs::Zero})
             ReportAndCompareWithEngine(Build(*entry, inputs), row.Description, true);
     }
 }

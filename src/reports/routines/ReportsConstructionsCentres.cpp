@@ -87,14 +87,16 @@ void MeanOfCorners(tReportContext& report, int corners, int step) {
     tCanvasReportProcedures& c = report.Canvas;
     static constexpr std::array<std::string_view, 4> kLetters = {"a", "b", "c", "d"};
     report.Line(tLineKind::EQN);
-    corners == 3 ? c.PrintEquation_TRIANGLE_PointPointPoint(report.Input(1, 1), report.Input(1, 2), report.Input(1, 3))
-                 : c.PrintEquation_QUADRANGLE_PointPointPointPoint(report.Input(1, 1), report.Input(1, 2),
-                                                                    report.Input(1, 3), report.Input(1, 4));
+    corners == 3
+        ? c.PrintEquation_TRIANGLE_PointPointPoint(report.Input(1, 1), report.Input(1, 2), report.Input(1, 3))
+        : c.PrintEquation_QUADRANGLE_PointPointPointPoint(report.Input(1, 1), report.Input(1, 2),
+                                                          report.Input(1, 3), report.Input(1, 4));
     report.Text(step);
     report.Line(tLineKind::EQN);
     const std::string denominator = std::to_string(corners);
     CentreSymbol(c);
-    FractionTimesSum(c, denominator, corners, [&](int k) { PrintVectorSymbol(c, kLetters[static_cast<size_t>(k)]); });
+    FractionTimesSum(c, denominator, corners,
+                     [&](int k) { PrintVectorSymbol(c, kLetters[static_cast<size_t>(k)]); });
     c.PrintFormulaText("  =  ");
     FractionTimesSum(c, denominator, corners, [&](int k) { c.PrintVector(report.Input(1, k + 1)); });
 }
@@ -104,16 +106,17 @@ void PointPlusShareOfDirections(tReportContext& report, int corners, int step) {
     tCanvasReportProcedures& c = report.Canvas;
     const tVector3f P = report.Input(1, 1);
     report.Line(tLineKind::EQN);
-    corners == 3
-        ? c.PrintEquation_TRIANGLE_PointVectorVector(P, report.Input(1, 2), report.Input(1, 3))
-        : c.PrintEquation_QUADRANGLE_PointVectorVectorVector(P, report.Input(1, 2), report.Input(1, 3), report.Input(1, 4));
+    corners == 3 ? c.PrintEquation_TRIANGLE_PointVectorVector(P, report.Input(1, 2), report.Input(1, 3))
+                 : c.PrintEquation_QUADRANGLE_PointVectorVectorVector(P, report.Input(1, 2),
+                                                                      report.Input(1, 3), report.Input(1, 4));
     report.Text(step);
     report.Line(tLineKind::EQN);
     const std::string denominator = std::to_string(corners);
     CentreSymbol(c);
     PrintVectorSymbol(c, "p");
     c.PrintFormulaText(" + ");
-    FractionTimesSum(c, denominator, corners - 1, [&](int k) { PrintVectorSymbol(c, "v", std::to_string(k + 1)); });
+    FractionTimesSum(c, denominator, corners - 1,
+                     [&](int k) { PrintVectorSymbol(c, "v", std::to_string(k + 1)); });
     c.PrintFormulaText("  =  ");
     c.PrintVector(P);
     c.PrintFormulaText(" + ");

@@ -9,7 +9,8 @@ bool ConstructionInputsFit(const tReportContext& report) {
     const tConstructionCatalogEntry* entry = FindConstructionEntry(report.Description());
     if (entry == nullptr) return false;
     for (int k = 1; k <= entry->InputCount(); ++k)
-        if (!entry->Inputs[static_cast<size_t>(k - 1)].Fits(report.InputCategory(k), report.InputShortCategory(k)))
+        if (!entry->Inputs[static_cast<size_t>(k - 1)].Fits(report.InputCategory(k),
+                                                            report.InputShortCategory(k)))
             return false;
     return true;
 }
@@ -19,7 +20,8 @@ void PrintVectorSymbol(tCanvasReportProcedures& c, std::string_view letter, std:
     if (!index.empty()) c.PrintIndex(index);
 }
 
-void VectorGiven(tReportContext& report, std::string_view letter, std::string_view index, const tVector3f& v) {
+void VectorGiven(tReportContext& report, std::string_view letter, std::string_view index,
+                 const tVector3f& v) {
     report.Line(tLineKind::EQN);
     report.Canvas.PrintEquation_VECTOR(letter, index, v);
 }
@@ -60,7 +62,8 @@ void TwoPointLine(tReportContext& report, std::string_view label, const tVector3
     report.Line(tLineKind::EQN);
     c.PrintEquivalent();
     if (!label.empty()) c.PrintFormulaText(std::string(label) + ":  ");
-    segment ? c.PrintEquation_SEGMENT_PointVector(P1, v, "lambda") : c.PrintEquation_LINE_PointVector(P1, v, "lambda");
+    segment ? c.PrintEquation_SEGMENT_PointVector(P1, v, "lambda")
+            : c.PrintEquation_LINE_PointVector(P1, v, "lambda");
 }
 
 void PointVectorLine(tReportContext& report, std::string_view label, const tVector3f& P, const tVector3f& v,
@@ -92,8 +95,8 @@ void SumLine(tReportContext& report, const std::function<void()>& symbols, const
     c.PrintVector(result);
 }
 
-void GivenSphere(tReportContext& report, std::string_view label, const std::string& category, const tVector3f& m,
-                 const tVector3f& slot2) {
+void GivenSphere(tReportContext& report, std::string_view label, const std::string& category,
+                 const tVector3f& m, const tVector3f& slot2) {
     tCanvasReportProcedures& c = report.Canvas;
     const tVectorSymbol M{"m", ""};
     report.SymbolsThenNumbers(
@@ -116,8 +119,8 @@ void GivenSphere(tReportContext& report, std::string_view label, const std::stri
         });
 }
 
-void SegmentEnd(tReportContext& report, std::string_view label, std::string_view letter, std::string_view index,
-                const tReportLineForm& line, const tVector3f& end) {
+void SegmentEnd(tReportContext& report, std::string_view label, std::string_view letter,
+                std::string_view index, const tReportLineForm& line, const tVector3f& end) {
     if (line.TwoPoints) {
         PointGiven(report, label, end);
         return;

@@ -29,12 +29,12 @@ void TwoPointLine(tReportContext& report, std::string_view label, const tVector3
 void PointVectorLine(tReportContext& report, std::string_view label, const tVector3f& P, const tVector3f& v,
                      bool segment, std::string_view index = {});
 // A sphere of the given category from its slots 1 and 2: the symbol form with the centre m⃗, ⇔ the numbers.
-void GivenSphere(tReportContext& report, std::string_view label, const std::string& category, const tVector3f& m,
-                 const tVector3f& slot2);
+void GivenSphere(tReportContext& report, std::string_view label, const std::string& category,
+                 const tVector3f& m, const tVector3f& slot2);
 // The end of a segment given as `line`: "<Label> ( … )" for a two-point form, otherwise the sum
 // "<letter>⃗ = p⃗ᵢ + v⃗ᵢ = … + … = …"; `end` is the value the engine stored for it.
-void SegmentEnd(tReportContext& report, std::string_view label, std::string_view letter, std::string_view index,
-                const tReportLineForm& line, const tVector3f& end);
+void SegmentEnd(tReportContext& report, std::string_view label, std::string_view letter,
+                std::string_view index, const tReportLineForm& line, const tVector3f& end);
 
 // "<lhs symbols>  =  a ± b  =  result" on a formula line: the sum or difference of two columns.
 void SumLine(tReportContext& report, const std::function<void()>& symbols, const tVector3f& a, bool minus,

@@ -32,18 +32,24 @@ void ResultPlane(tReportContext& report, std::string_view pointIndex) {
     if (category == kCategoryPlanePointPointPoint) {
         report.SymbolsThenNumbers(
             "E",
-            [&] { c.PrintEquation_PLANE_PointPointPoint({"p", "1"}, {"p", "2"}, {"p", "3"}, "lambda", "mu"); },
+            [&] {
+                c.PrintEquation_PLANE_PointPointPoint({"p", "1"}, {"p", "2"}, {"p", "3"}, "lambda", "mu");
+            },
             [&] { c.PrintEquation_PLANE_PointPointPoint(s1, s2, s3, "lambda", "mu"); });
     } else if (category == kCategoryPlanePointVectorVector) {
         report.SymbolsThenNumbers(
             "E",
             [&] {
-                c.PrintEquation_PLANE_PointVectorVector({"p", pointIndex}, {"v", "1"}, {"v", "2"}, "lambda", "mu");
+                c.PrintEquation_PLANE_PointVectorVector({"p", pointIndex}, {"v", "1"}, {"v", "2"}, "lambda",
+                                                        "mu");
             },
             [&] { c.PrintEquation_PLANE_PointVectorVector(s1, s2, s3, "lambda", "mu"); });
     } else if (category == kCategoryPlanePointVector) {
         report.SymbolsThenNumbers(
-            "E", [&] { c.PrintEquation_PLANE_PointVector(tVectorSymbol{"p", pointIndex}, tVectorSymbol{"n", ""}); },
+            "E",
+            [&] {
+                c.PrintEquation_PLANE_PointVector(tVectorSymbol{"p", pointIndex}, tVectorSymbol{"n", ""});
+            },
             [&] { c.PrintEquation_PLANE_PointVector(s1, s2); });
     } else {
         report.Line(tLineKind::EQN);
@@ -91,8 +97,8 @@ void PlanePointLinePointVector(tReportContext& report) {
     VectorGiven(report, "q", "", report.Input(1, 1));
     PointVectorLine(report, "G", line.P, line.v, false, "1");
     report.Text(1406);
-    SumLine(report, Symbols(report.Canvas, "v", "2", "q", "", true, "p", "1"), report.Input(1, 1), true, line.P,
-            report.Own(3));
+    SumLine(report, Symbols(report.Canvas, "v", "2", "q", "", true, "p", "1"), report.Input(1, 1), true,
+            line.P, report.Own(3));
     report.Text(1401);
     ResultPlane(report, "1");
 }
@@ -120,8 +126,8 @@ void PlaneVectorLinePointPoint(tReportContext& report) {
     TwoPointLine(report, "G", line.P, line.P2, false);
     VectorGiven(report, "v", "", report.Input(1, 1));
     report.Text(1410);
-    SumLine(report, Symbols(report.Canvas, "p", "3", "p", "1", false, "v", ""), line.P, false, report.Input(1, 1),
-            report.Own(3));
+    SumLine(report, Symbols(report.Canvas, "p", "3", "p", "1", false, "v", ""), line.P, false,
+            report.Input(1, 1), report.Own(3));
     report.Text(1411);
     ResultPlane(report, "1");
 }
@@ -129,7 +135,8 @@ void PlaneVectorLinePointPoint(tReportContext& report) {
 // a, b, c and d from the variables and distances in their sorted order.
 void PlaneFromNumbers(tReportContext& report) {
     static constexpr std::array<std::string_view, 4> kNames = {"a", "b", "c", "d"};
-    for (int k = 1; k <= 4; ++k) ScalarGiven(report, kNames[static_cast<size_t>(k - 1)], report.Input(k, 1).x);
+    for (int k = 1; k <= 4; ++k)
+        ScalarGiven(report, kNames[static_cast<size_t>(k - 1)], report.Input(k, 1).x);
     report.Text(1413);
     ResultPlane(report, "");
 }
@@ -161,9 +168,9 @@ void TriangleResult(tReportContext& report) {
 void QuadrangleResult(tReportContext& report, bool vectors) {
     report.Line(tLineKind::EQN);
     vectors ? report.Canvas.PrintEquation_QUADRANGLE_PointVectorVectorVector(report.Own(1), report.Own(2),
-                                                                               report.Own(3), report.Own(4))
+                                                                             report.Own(3), report.Own(4))
             : report.Canvas.PrintEquation_QUADRANGLE_PointPointPointPoint(report.Own(1), report.Own(2),
-                                                                            report.Own(3), report.Own(4));
+                                                                          report.Own(3), report.Own(4));
 }
 
 void GivenSegment(tReportContext& report, std::string_view label, const tReportLineForm& line,
@@ -294,11 +301,12 @@ void Report_Quadrangle(tReportContext& report) {
         // The third direction runs from the triangle's point to the given point.
         report.Text(1603);
         report.Line(tLineKind::EQN);
-        c.PrintEquation_TRIANGLE_PointVectorVector(report.Input(2, 1), report.Input(2, 2), report.Input(2, 3));
+        c.PrintEquation_TRIANGLE_PointVectorVector(report.Input(2, 1), report.Input(2, 2),
+                                                   report.Input(2, 3));
         PointGiven(report, "Q", report.Input(1, 1));
         report.Text(1605);
-        SumLine(report, Symbols(c, "v", "3", "q", "", true, "p", ""), report.Input(1, 1), true, report.Input(2, 1),
-                report.Own(4));
+        SumLine(report, Symbols(c, "v", "3", "q", "", true, "p", ""), report.Input(1, 1), true,
+                report.Input(2, 1), report.Own(4));
         report.Text(1602);
         QuadrangleResult(report, true);
     } else if (description == "CONSTRUCTION:QUADRANGLE_BY_POINT_&_POINT_&_SEGMENT") {

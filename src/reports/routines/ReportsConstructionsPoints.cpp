@@ -35,8 +35,9 @@ void OnParametricPlane(tReportContext& report, bool threePoints) {
     report.SymbolsThenNumbers(
         "E",
         [&] {
-            threePoints ? c.PrintEquation_PLANE_PointPointPoint({"p", "1"}, {"p", "2"}, {"p", "3"}, "lambda", "mu")
-                        : c.PrintEquation_PLANE_PointVectorVector({"p", ""}, {"v", "1"}, {"v", "2"}, "lambda", "mu");
+            threePoints
+                ? c.PrintEquation_PLANE_PointPointPoint({"p", "1"}, {"p", "2"}, {"p", "3"}, "lambda", "mu")
+                : c.PrintEquation_PLANE_PointVectorVector({"p", ""}, {"v", "1"}, {"v", "2"}, "lambda", "mu");
         },
         [&] {
             threePoints ? c.PrintEquation_PLANE_PointPointPoint(s1, s2, s3, "lambda", "mu")
@@ -56,7 +57,10 @@ void OnNormalFormPlane(tReportContext& report) {
     const tVector3f p = report.Input(1, 1), n = report.Input(1, 2);
     report.Text(1008);
     report.SymbolsThenNumbers(
-        "E", [&] { c.PrintEquation_PLANE_PointVector(tVectorSymbol{"p", ""}, tVectorSymbol{"n", ""}); },
+        "E",
+        [&] {
+            c.PrintEquation_PLANE_PointVector(tVectorSymbol{"p", ""}, tVectorSymbol{"n", ""});
+        },
         [&] { c.PrintEquation_PLANE_PointVector(p, n); });
     report.Text(1009);
     PointGiven(report, "P", report.Own(1));
@@ -77,7 +81,10 @@ void OnCoordinatePlane(tReportContext& report) {
     VectorGiven(report, "n", "", n);
     report.Text(1012);
     report.SymbolsThenNumbers(
-        "L", [&] { c.PrintEquation_LINE_PointVector(tVectorSymbol{"0", ""}, tVectorSymbol{"n", ""}, "lambda"); },
+        "L",
+        [&] {
+            c.PrintEquation_LINE_PointVector(tVectorSymbol{"0", ""}, tVectorSymbol{"n", ""}, "lambda");
+        },
         [&] { c.PrintEquation_LINE_PointVector(origin, n, "lambda"); });
     report.Text(1013);
     report.Line(tLineKind::EQN);

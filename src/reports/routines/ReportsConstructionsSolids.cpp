@@ -1,5 +1,5 @@
-// The reports of the spheres (through a centre and a point, a vector or a radius, and through four points with
-// the linear system of the general sphere equation), the cylinder and the circle.
+// The reports of the spheres (through a centre and a point, a vector or a radius, and through four points
+// with the linear system of the general sphere equation), the cylinder and the circle.
 #include "ReportsConstructions.h"
 #include "ReportsConstructionsCommon.h"
 
@@ -46,7 +46,8 @@ void GeneralSphereEquation(tCanvasReportProcedures& c) {
         c.PrintPower("2");
         c.PrintFormulaText(" + ");
     }
-    for (const auto& [coefficient, unknown] : {std::pair{"A", "x"}, std::pair{"B", "y"}, std::pair{"C", "z"}}) {
+    for (const auto& [coefficient, unknown] :
+         {std::pair{"A", "x"}, std::pair{"B", "y"}, std::pair{"C", "z"}}) {
         c.PrintFormulaText(std::string(coefficient) + " ");
         c.PrintDot();
         c.PrintFormulaText(std::string(unknown) + " + ");
@@ -154,7 +155,8 @@ void Report_Sphere(tReportContext& report) {
         VectorGiven(report, "m", "", m);
         VectorGiven(report, "v", "", given);
         report.Text(1705);
-        RadiusAsLength(report, [&] { PrintVectorSymbol(c, "v"); }, given);
+        RadiusAsLength(
+            report, [&] { PrintVectorSymbol(c, "v"); }, given);
     } else {
         report.Text(1703);
         VectorGiven(report, "m", "", m);
@@ -177,7 +179,10 @@ void Report_Cylinder(tReportContext& report) {
     const double r = report.Own(3).x;
     report.SymbolsThenNumbers(
         "Z",
-        [&] { c.PrintEquation_CYLINDER_PointVectorRadius(tVectorSymbol{"p", ""}, tVectorSymbol{"v", ""}, "r", ""); },
+        [&] {
+            c.PrintEquation_CYLINDER_PointVectorRadius(tVectorSymbol{"p", ""}, tVectorSymbol{"v", ""}, "r",
+                                                       "");
+        },
         [&] { c.PrintEquation_CYLINDER_PointVectorRadius(P, v, r); });
 }
 
@@ -197,6 +202,9 @@ void Report_Circle(tReportContext& report) {
     ScalarGiven(report, "r", report.Own(3).x);
     report.Text(1903);
     report.SymbolsThenNumbers(
-        "E", [&] { c.PrintEquation_PLANE_PointVector(tVectorSymbol{"m", ""}, tVectorSymbol{"n", ""}); },
+        "E",
+        [&] {
+            c.PrintEquation_PLANE_PointVector(tVectorSymbol{"m", ""}, tVectorSymbol{"n", ""});
+        },
         [&] { c.PrintEquation_PLANE_PointVector(m, n); });
 }
