@@ -13,6 +13,9 @@ namespace {
 
 enum class tInputs { Random, NaN, Zero };
 
+// The line transitions let a number line touch the symbol line above it by a pixel.
+constexpr int kLineOverlap = 1;
+
 class ConstructionReportsSweep : public ReportFixture {
   protected:
     std::mt19937 Random{20261217};
@@ -81,6 +84,13 @@ class ConstructionReportsSweep : public ReportFixture {
         const std::array<tVector3f, 10> reported = Slots(name);
         for (const std::string& line : Lines())
             EXPECT_EQ(line.find("Error translating"), std::string::npos) << description << ": " << line;
+        // Tall formulas (matrices of four rows, fractions of columns) get room: no line reaches into the
+        // next.
+        const std::vector<tReportLine> lines = ReportLines(Image);
+        for (size_t i = 1; i < lines.size(); ++i)
+            EXPECT_LE(lines[i - 1].Bottom, lines[i].Top + kLineOverlap)
+                << description << ": line " << i - 1 << " \"" << lines[i - 1].Text << "\" reaches into \""
+                << lines[i].Text << "\"";
         if (expectText) {
             EXPECT_FALSE(Texts().empty()) << description;
             EXPECT_FALSE(outcome.WriteBack.empty()) << description;

@@ -2,6 +2,7 @@
 // order, the numbers the derivation prints, and the slots written back against values computed by hand.
 #include "ReportFixture.h"
 
+#include <limits>
 #include <utility>
 
 namespace {

@@ -5,6 +5,8 @@
 #include "TavikConstructionCatalog.h"
 #include "TavikNotationSymbols.h"
 
+#include <cmath>
+
 bool ConstructionInputsFit(const tReportContext& report) {
     const tConstructionCatalogEntry* entry = FindConstructionEntry(report.Description());
     if (entry == nullptr) return false;
@@ -13,6 +15,11 @@ bool ConstructionInputsFit(const tReportContext& report) {
                                                             report.InputShortCategory(k)))
             return false;
     return true;
+}
+
+void ExtraSpace(tReportContext& report, double rows) {
+    tCanvasReportProcedures& c = report.Canvas;
+    c.SetYCoordinate(c.GetYCoordinate() + static_cast<int>(std::lround(rows * c.GetTextHeightNormal())));
 }
 
 void PrintVectorSymbol(tCanvasReportProcedures& c, std::string_view letter, std::string_view index) {
@@ -27,7 +34,7 @@ void VectorGiven(tReportContext& report, std::string_view letter, std::string_vi
 }
 
 void PointGiven(tReportContext& report, std::string_view label, const tVector3f& p) {
-    report.Line(tLineKind::EQN);
+    report.Line(tLineKind::EQNSingle);
     report.Canvas.PrintEquation_POINT(label, p);
 }
 

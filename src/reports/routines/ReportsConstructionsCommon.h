@@ -13,10 +13,14 @@ bool ConstructionInputsFit(const tReportContext& report);
 
 // v⃗ᵢ = (column) on its own formula line.
 void VectorGiven(tReportContext& report, std::string_view letter, std::string_view index, const tVector3f& v);
-// "<label> ( x |  y |  z )" on its own formula line.
+// "<label> ( x |  y |  z )" on its own one-row line.
 void PointGiven(tReportContext& report, std::string_view label, const tVector3f& p);
 // "<name> = <value><unit>" on a one-row line (a Greek letter name such as "lambda" prints its letter).
 void ScalarGiven(tReportContext& report, std::string_view name, double value, std::string_view unit = {});
+
+// Moves the pen down by `rows` heights of the normal font: room for a formula line taller than the line
+// transitions allow for (a matrix of four rows, a fraction with columns in numerator and denominator).
+void ExtraSpace(tReportContext& report, double rows);
 
 // The vector letter with its index (p⃗₁).
 void PrintVectorSymbol(tCanvasReportProcedures& c, std::string_view letter, std::string_view index = {});

@@ -52,7 +52,7 @@ void ResultPlane(tReportContext& report, std::string_view pointIndex) {
             },
             [&] { c.PrintEquation_PLANE_PointVector(s1, s2); });
     } else {
-        report.Line(tLineKind::EQN);
+        report.Line(tLineKind::EQNSingle);
         c.PrintFormulaText("E:  ");
         c.PrintEquation_PLANE_Coordinates(s1.x, s2.x, s3.x, s4.x);
     }

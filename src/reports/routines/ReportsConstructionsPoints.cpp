@@ -74,7 +74,7 @@ void OnCoordinatePlane(tReportContext& report) {
     const tVector3f origin{};
     const double lambda = k / (double(n.x) * n.x + double(n.y) * n.y + double(n.z) * n.z);
     report.Text(1010);
-    report.Line(tLineKind::EQN);
+    report.Line(tLineKind::EQNSingle);
     c.PrintFormulaText("E:  ");
     c.PrintEquation_PLANE_Coordinates(n.x, n.y, n.z, k);
     report.Text(1011);
@@ -87,13 +87,17 @@ void OnCoordinatePlane(tReportContext& report) {
         },
         [&] { c.PrintEquation_LINE_PointVector(origin, n, "lambda"); });
     report.Text(1013);
-    report.Line(tLineKind::EQN);
+    report.Line(tLineKind::EQNSingle);
+    ExtraSpace(report, 0.5);
     c.PrintEquation_LambdaForDistancePointPlane("d", tVectorSymbol{"n", ""}, tVectorSymbol{"0", ""});
+    // The fraction with columns above and below its bar reaches further than one formula line.
     report.Line(tLineKind::EQN);
+    ExtraSpace(report, 3);
     c.PrintEquivalent();
     c.PrintEquation_LambdaForDistancePointPlane(k, n, origin);
     c.PrintFormulaText("  =  ");
     c.PrintNumber(lambda);
+    ExtraSpace(report, 2.5);
     report.Text(1014);
     report.Line(tLineKind::EQN);
     c.PrintEquation_LINE_PointScalarVector(origin, lambda, n);

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The distance of two matrix rows in heights of the normal font.
+constexpr double kMatrixRowSpacing = 1.47;
+
 // "r = | <symbols> |  =  | col |  =  √(x² + y² + z²)  =  r" for the length of d.
 void RadiusAsLength(tReportContext& report, const std::function<void()>& symbols, const tVector3f& d) {
     tCanvasReportProcedures& c = report.Canvas;
@@ -75,12 +78,15 @@ void SphereThroughFourPoints(tReportContext& report) {
         matrix.m(row, 5) = static_cast<Single>(-(double(p.x) * p.x + double(p.y) * p.y + double(p.z) * p.z));
     }
     const tGaussMatrix triangulated = TriangulateGaussMatrix(matrix, 4, 5);
+    // Each matrix has a fourth row below the three a formula line leaves room for, and taller brackets.
     report.Text(1708);
     report.Line(tLineKind::EQN);
     c.PrintEquation_MATRIX(matrix, 4, 5);
+    ExtraSpace(report, kMatrixRowSpacing + 1);
     report.Line(tLineKind::EQN);
     c.PrintEquivalent();
     c.PrintEquation_MATRIX(triangulated, 4, 5);
+    ExtraSpace(report, kMatrixRowSpacing + 1);
 
     const tGaussSolution solution = SolveGauss4x5(triangulated);
     if (solution.SolutionType != SOLUTION_UNIQUE) {
