@@ -190,10 +190,10 @@ const tConstructionCase kObjectsThroughObjects[] = {
 
 const tConstructionCase kSolids[] = {
     {"SphereByCentreAndPoint", "CONSTRUCTION:SPHERE_BY_POINT_&_POINT", "SPHERE:POINT_POINT",
-     {{"POINT", {{1, 1, 1}}}, {"POINT", {{1, 1, 4}}}}, {}, {1700, 1701, 1706},
+     {{"POINT", {{1, 1, 1}}}, {"POINT", {{1, 1, 4}}}}, {}, {1700, 1701, 1706, 2},
      {{1, {1, 1, 1}}, {2, {1, 1, 4}}}, {"r = | p⃗ − m⃗ | = |(0.000 | 0.000 | 3.000)| = √(0.000² + 0.000² + 3.000²) = 3.000"}},
     {"SphereByCentreAndVector", "CONSTRUCTION:SPHERE_BY_POINT_&_VECTOR", "SPHERE:POINT_VECTOR",
-     {{"POINT", {{0, 0, 0}}}, {"VECTOR", {{0, 3, 4}}}}, {}, {1702, 1705, 1706},
+     {{"POINT", {{0, 0, 0}}}, {"VECTOR", {{0, 3, 4}}}}, {}, {1702, 1705, 1706, 2},
      {{1, {0, 0, 0}}, {2, {0, 3, 4}}}, {"= 5.000"}},
     {"SphereByCentreAndVariable", "CONSTRUCTION:SPHERE_BY_POINT_&_VARIABLE", "SPHERE:POINT_RADIUS",
      {{"POINT", {{1, 2, 3}}}, {"VARIABLE", {{2.5f, 0, 0}}}}, {}, {1703, 1706},

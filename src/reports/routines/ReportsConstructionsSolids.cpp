@@ -13,8 +13,8 @@ namespace {
 // The distance of two matrix rows in heights of the normal font.
 constexpr double kMatrixRowSpacing = 1.47;
 
-// "r = | <symbols> |  =  | col |  =  √(x² + y² + z²)  =  r" for the length of d.
-void RadiusAsLength(tReportContext& report, const std::function<void()>& symbols, const tVector3f& d) {
+// "r = | <symbols> |  =  | col |  =  √(x² + y² + z²)  =  r" for the length of d; returns r.
+double RadiusAsLength(tReportContext& report, const std::function<void()>& symbols, const tVector3f& d) {
     tCanvasReportProcedures& c = report.Canvas;
     report.Line(tLineKind::EQN);
     c.PrintFormulaText("r = | ");
@@ -34,7 +34,9 @@ void RadiusAsLength(tReportContext& report, const std::function<void()>& symbols
     }
     c.EndSqrt();
     c.PrintFormulaText("  =  ");
-    c.PrintNumber(std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z));
+    const double r = std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z);
+    c.PrintNumber(r);
+    return r;
 }
 
 // The sphere of the object's own slots in its category.
@@ -139,6 +141,7 @@ void Report_Sphere(tReportContext& report) {
     tCanvasReportProcedures& c = report.Canvas;
     const std::string_view description = report.Description();
     const tVector3f m = report.Input(1, 1), given = report.Input(2, 1);
+    double lengthRadius = 0; // the radius as a length, for a sphere given by a point or a vector
     if (description == "CONSTRUCTION:SPHERE_BY_POINT_&_POINT_&_POINT_&_POINT") {
         SphereThroughFourPoints(report);
         return;
@@ -148,7 +151,7 @@ void Report_Sphere(tReportContext& report) {
         VectorGiven(report, "m", "", m);
         VectorGiven(report, "p", "", given);
         report.Text(1701);
-        RadiusAsLength(
+        lengthRadius = RadiusAsLength(
             report,
             [&] {
                 PrintVectorSymbol(c, "p");
@@ -161,7 +164,7 @@ void Report_Sphere(tReportContext& report) {
         VectorGiven(report, "m", "", m);
         VectorGiven(report, "v", "", given);
         report.Text(1705);
-        RadiusAsLength(
+        lengthRadius = RadiusAsLength(
             report, [&] { PrintVectorSymbol(c, "v"); }, given);
     } else {
         report.Text(1703);
@@ -170,6 +173,12 @@ void Report_Sphere(tReportContext& report) {
     }
     report.Text(1706);
     ResultSphere(report);
+    // The equation holds the radius as the length of a vector; its value follows.
+    if (description != "CONSTRUCTION:SPHERE_BY_POINT_&_VARIABLE" &&
+        description != "CONSTRUCTION:SPHERE_BY_POINT_&_DISTANCE") {
+        report.Text(2);
+        ScalarGiven(report, "r", lengthRadius);
+    }
 }
 
 void Report_Cylinder(tReportContext& report) {
