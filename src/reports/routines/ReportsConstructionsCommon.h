@@ -1,6 +1,6 @@
 // Pieces the reports of the constructions of objects share: whether the inputs are of the kinds the
-// description expects, one-line givens (vectors, points, scalars), results in symbol and number form, and
-// sums, differences and scaled vectors with their numbers.
+// description expects, one-line givens (vectors, points, scalars), lines, segments and spheres in symbol and
+// number form, segment ends, and sums and differences of columns.
 #pragma once
 
 #include "TavikReportRoutine.h"
