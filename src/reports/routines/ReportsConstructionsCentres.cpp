@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+using namespace objectreports;
+
 namespace {
 
 // "<fraction> · ( a + b + … )" in numbers or symbols: the mean of the corners or a share of the directions.

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace objectreports {
+
 bool ConstructionInputsFit(const tReportContext& report) {
     const tConstructionCatalogEntry* entry = FindConstructionEntry(report.Description());
     if (entry == nullptr) return false;
@@ -144,3 +146,5 @@ void SegmentEnd(tReportContext& report, std::string_view label, std::string_view
         },
         line.P, false, line.v, end);
 }
+
+} // namespace objectreports

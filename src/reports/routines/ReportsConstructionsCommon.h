@@ -7,6 +7,9 @@
 
 #include <string_view>
 
+// In their own namespace, so the other families' helpers of the same library can use the same short names.
+namespace objectreports {
+
 // Whether every input entry of the object's description names an existing object of the expected kind. A
 // report whose inputs do not fit prints nothing (the engine's write-back still runs before).
 bool ConstructionInputsFit(const tReportContext& report);
@@ -43,3 +46,5 @@ void SegmentEnd(tReportContext& report, std::string_view label, std::string_view
 // "<lhs symbols>  =  a ± b  =  result" on a formula line: the sum or difference of two columns.
 void SumLine(tReportContext& report, const std::function<void()>& symbols, const tVector3f& a, bool minus,
              const tVector3f& b, const tVector3f& result);
+
+} // namespace objectreports

@@ -8,6 +8,8 @@
 
 #include <array>
 
+using namespace objectreports;
+
 namespace {
 
 // "<letter>⃗ = <a> ± <b>" in symbols for SumLine.

@@ -5,6 +5,8 @@
 
 #include "TavikCategories.h"
 
+using namespace objectreports;
+
 namespace {
 
 // "  =  " and the point the engine wrote, ending a formula line.

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <utility>
 
+using namespace objectreports;
+
 namespace {
 
 // The distance of two matrix rows in heights of the normal font.
