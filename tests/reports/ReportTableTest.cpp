@@ -107,12 +107,20 @@ TEST_F(ReportTableRuns, ANoReportRowWithoutWriteBackLeavesTheObjectAlone) {
 TEST_F(ReportTableRuns, NotYetRowsAndUnservedDescriptionsGiveAnEmptyReport) {
     const std::string a = Make("a", "POINT", {{1, 2, 3}});
     const std::string b = Make("b", "POINT", {{4, 5, 6}});
-    const std::string notYet = Construct("CONSTRUCTION:VECTOR_BY_POINT_&_POINT", "VECTOR", {a, b});
-    ASSERT_EQ(FindReportRow("CONSTRUCTION:VECTOR_BY_POINT_&_POINT")->State, tReportState::NotYet);
-    tReportOutcome outcome = Report(notYet);
-    EXPECT_TRUE(outcome.ObjectFound);
-    EXPECT_TRUE(Lines().empty());
-    EXPECT_TRUE(outcome.WriteBack.empty());
+    // Any row still waiting for its routine (none once every family is complete).
+    for (const tReportRow& row : AllReportRows()) {
+        if (row.State != tReportState::NotYet) continue;
+        const tConstructionCatalogEntry* entry = FindConstructionEntry(row.Description);
+        ASSERT_NE(entry, nullptr) << row.Description;
+        const std::string notYet =
+            Construct(std::string(row.Description), std::string(entry->ResultCategory), {a, b});
+        const tReportOutcome waiting = Report(notYet);
+        EXPECT_TRUE(waiting.ObjectFound);
+        EXPECT_TRUE(Lines().empty()) << row.Description;
+        EXPECT_TRUE(waiting.WriteBack.empty()) << row.Description;
+        break;
+    }
+    tReportOutcome outcome;
 
     const std::string odd = Construct("CONSTRUCTION:NO_SUCH_THING", "POINT", {a});
     outcome = Report(odd);
