@@ -130,6 +130,9 @@ bool TEquationPanel::UpdateIfRequested() {
     if (Canvas.LockUpdateCanvas && Store.GetPendingSmoothChanges().empty()) ReleaseLockAndRequestReprint();
     if (!Canvas.ForceUpdateCanvas) return false;
     PrintEquationInImage();
+    // The request is served also when nothing is selected (no equation printed): left standing it would keep
+    // the window drawing frames at the full rate for ever.
+    if (!Canvas.LockUpdateCanvas) Canvas.ForceUpdateCanvas = false;
     return true;
 }
 

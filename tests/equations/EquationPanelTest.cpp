@@ -144,6 +144,19 @@ TEST_F(EquationPanelTest, CommittedValueGlidesWhileThePanelStaysLocked) {
     EXPECT_FALSE(canvas.ForceUpdateCanvas);
 }
 
+TEST_F(EquationPanelTest, ReprintRequestIsServedAlsoWithNothingSelected) {
+    // A glide ends with a reprint request; with no selection nothing is printed, yet the request must not
+    // stay standing (the window draws frames at the full rate while it does).
+    for (const bool selected : {true, false}) {
+        SCOPED_TRACE(selected ? "one object selected" : "nothing selected");
+        selection = selected ? std::vector<std::string>{line} : std::vector<std::string>{};
+        panel.ReleaseLockAndRequestReprint();
+        EXPECT_TRUE(panel.UpdateIfRequested());
+        EXPECT_FALSE(canvas.ForceUpdateCanvas);
+        EXPECT_FALSE(panel.UpdateIfRequested()) << "nothing left to do";
+    }
+}
+
 TEST_F(EquationPanelTest, DroppedGlideReleasesTheLock) {
     panel.UpdateVectorComponentFromFloatEditor(line, 1, 'z', -2);
     ASSERT_TRUE(canvas.LockUpdateCanvas);
