@@ -8,9 +8,11 @@
 // the frame size (WxH).
 //
 //   bench_frame [benchmark options] [PROJECT.kelvarion3d …]
-//   bench_frame --write-projects DIR      writes the two generated projects as project files into DIR
+//   bench_frame --write-projects DIR      writes the two generated projects (and a one-sphere project for
+//                                         idle_cpu.sh) as project files into DIR
 #include "TavikBenchProjects.h"
 #include "TavikBugReport.h"
+#include "TavikCategories.h"
 #include "TavikCameraProcedures.h"
 #include "TavikConstructionProcedures.h"
 #include "TavikDiskProcedures.h"
@@ -176,13 +178,25 @@ bool LoadMixed(tWorld& w, std::string&, std::vector<std::string>& movable) {
     return true;
 }
 
+// One sphere at the look point and nothing else: what the idle measurement (idle_cpu.sh) clicks and selects.
+bool LoadOneSphere(tWorld& w, std::string&, std::vector<std::string>& movable) {
+    w.Objects.DeleteAllObjects();
+    const std::string name = w.Objects.CreateNewObject("Kugel", kCategorySpherePointRadius);
+    w.Objects.SetVector(name, 1, {0, 0, 0}, false);
+    w.Objects.SetVector(name, 2, {30, 0, 0}, false); // large enough to lie under the middle of the window
+    w.Camera.SetLookPosition({0, 0, 0}, false);
+    movable.push_back(name);
+    return true;
+}
+
 int WriteProjects(const std::string& directory) {
     struct tGenerated {
         const char* File;
         bool (*Load)(tWorld&, std::string&, std::vector<std::string>&);
     };
     for (const tGenerated& g : {tGenerated{"sierpinski.kelvarion3d", LoadSierpinski},
-                                tGenerated{"mixed.kelvarion3d", LoadMixed}}) {
+                                tGenerated{"mixed.kelvarion3d", LoadMixed},
+                                tGenerated{"sphere.kelvarion3d", LoadOneSphere}}) {
         tWorld world;
         std::string error;
         std::vector<std::string> movable;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # CPU time of the program while the user does nothing with one object selected: starts it on a virtual
 # 1920 × 1080 screen (with PROJECT if given), clicks the middle of the window (where the default plane or
-# the project shows an object) and prints the share of one core used from 1 to 6 s, 6 to 11 s and 20 to 25 s after the click.
+# the project shows an object; "bench_frame --write-projects DIR" writes sphere.kelvarion3d
+# for this) and prints the share of one core used from 1 to 6 s, 6 to 11 s and 20 to 25 s after the click.
 #
 #   xvfb-run -a -s "-screen 0 1920x1080x24" bench/gl/idle_cpu.sh build/release/src/app/kelvarion3d [PROJECT]
 # Needs xdotool and bc. K3D_IDLE_CLICK=0 leaves the selection empty (for comparison).
