@@ -27,8 +27,7 @@ tFigureColor ColorOf(const tMaterial& m) {
 
 } // namespace
 
-tFigure BuildFigure(const tObjectControls& Objects, const tScene& Scene, const tFigureView& View,
-                    const tFigureOptions& Options) {
+tFigure BuildFigureBackground(const tScene& Scene, const tFigureView& View, const tFigureOptions& Options) {
     tFigure figure;
     figure.Width = View.Width;
     figure.Height = View.Height;
@@ -43,6 +42,13 @@ tFigure BuildFigure(const tObjectControls& Objects, const tScene& Scene, const t
         const tFigurePen axes{View, px, {0, 0, 0}, true};
         AddAxes(axes, figure.Axes, Scene.LineLength / 2.0, Scene.AxesDescription);
     }
+    return figure;
+}
+
+tFigure BuildFigure(const tObjectControls& Objects, const tScene& Scene, const tFigureView& View,
+                    const tFigureOptions& Options) {
+    tFigure figure = BuildFigureBackground(Scene, View, Options);
+    const double px = 1.0 / figure.MillimetresPerPixel;
 
     const tDrawSizes sizes = DrawSizesOf(Scene);
     for (const tObjectData& object : Objects.GetObjects()) {

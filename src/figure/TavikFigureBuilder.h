@@ -16,6 +16,8 @@ struct tFigureOptions {
 
 tFigure BuildFigure(const tObjectControls& Objects, const tScene& Scene, const tFigureView& View,
                     const tFigureOptions& Options);
+// Only what lies behind the objects: the squared paper and the axes the options ask for.
+tFigure BuildFigureBackground(const tScene& Scene, const tFigureView& View, const tFigureOptions& Options);
 
 // The Schrägbild of a Width × Height pixel page that shows the origin and the visible objects' centres and
 // points: centred on them, at 100 % or the largest of 50, 25, 20 and 10 % that leaves two units to spare.

@@ -47,6 +47,7 @@ void tDirect3DDisplay::ReleaseResources() {
     Texture_Gridxz.reset();
     Texture_Gridyz.reset();
     Texture_GridAxes.reset();
+    Texture_ObliqueBackground.reset();
     GeneratedMeshes.Clear();
     for (auto& m : Meshes) m.reset();
     for (auto& m : CoarseMeshes) m.reset();
@@ -141,7 +142,9 @@ void tDirect3DDisplay::Lights() {
     const tVector3f attenuation = Scene.GetLightAttenuation();
     const Single range = static_cast<Single>(Scene.GetLightRange());
     tDeviceLight high{{0, 0, 1000}, Grey(0.1f), Grey(0.7f), Grey(0.1f), range, attenuation};
-    tDeviceLight eye{SceneToView(Camera.GetPosition()), Grey(0.5f), Grey(0), Grey(0), range, attenuation};
+    // In the textbook view the viewer looks along the scene direction −(2, 1, 1).
+    const tVector3f eyeAt = ObliqueCamera ? tVector3f{2000, 1000, 1000} : Camera.GetPosition();
+    tDeviceLight eye{SceneToView(eyeAt), Grey(0.5f), Grey(0), Grey(0), range, attenuation};
     Device.SetLight(0, high);
     Device.SetLight(1, eye);
     Device.LightEnable(0, true);
@@ -161,7 +164,7 @@ void tDirect3DDisplay::StateSet(bool First) {
 }
 
 void tDirect3DDisplay::SetEyeView(const tVector3f& Eye, const tVector3f& Look) {
-    MatView = FrameView(Eye, Look);
+    MatView = ObliqueCamera ? ObliqueView(*ObliqueCamera) : FrameView(Eye, Look);
     Device.SetTransform(tTransformKind::View, MatView);
 }
 
@@ -176,7 +179,7 @@ void tDirect3DDisplay::RenderScene() {
 
     Sizes = DrawSizesOf(Scene);
     Sizes.DecimalSeparator = QLocale().decimalPoint().toStdString();
-    MatProj = FrameProjection(Camera.ViewAngle, D3DDisplayWidth, D3DDisplayHeight);
+    MatProj = CurrentProjection();
     Device.SetTransform(tTransformKind::Projection, MatProj);
     Lights();
     tRenderStates& s = Device.States();
@@ -185,9 +188,10 @@ void tDirect3DDisplay::RenderScene() {
     Picker.Meshes().NextFrame();
     GeneratedMeshes.NextFrame();
     Lists.Refresh(Objects, Sizes, Picker.Meshes());
-    MatView = FrameView(Camera.GetPosition(), Camera.GetLookPosition());
+    MatView = CurrentView();
     RecordObjectPass();
-    if (!Scene.AnaglyphMode) {
+    if (ObliqueCamera) DrawObliqueBackground();
+    if (!Scene.AnaglyphMode || ObliqueCamera) {
         s.GreyColours = false;
         s.WriteRed = s.WriteGreen = s.WriteBlue = true;
         SetEyeView(Camera.GetPosition(), Camera.GetLookPosition());
