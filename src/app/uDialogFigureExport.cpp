@@ -27,7 +27,7 @@ std::optional<tFigureExportChoice> AskFigureExport(QWidget* Parent, bool Schraeg
                                              : QStringLiteral("Die aktuelle Ansicht wird als Vektorgrafik "
                                                               "gespeichert."),
                                  &dialog));
-    auto* paper = new QCheckBox(QStringLiteral("Karopapier"), &dialog);
+    auto* paper = new QCheckBox(QStringLiteral("Kariertes Papier"), &dialog);
     auto* axes = new QCheckBox(QStringLiteral("Koordinatenachsen"), &dialog);
     auto* bw = new QCheckBox(QStringLiteral("Schwarz-Weiß (für Kopien)"), &dialog);
     paper->setChecked(LastOptions.Paper);
