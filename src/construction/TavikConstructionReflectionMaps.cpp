@@ -24,11 +24,6 @@ void PlaneCoefficients(const tConstructionCall& call, int k, tVector3d& n, doubl
     constant = call.Input(k, 4).x;
 }
 
-// The foot of the origin on the plane n·x = k, which stands for the whole plane; NaN for n = 0.
-tVector3d FootOfOrigin(const tVector3d& n, double constant) {
-    return n * (constant / Dot(n, n));
-}
-
 void WritePlaneCoefficients(const tConstructionCall& call, const tVector3d& n, double constant) {
     call.Write(1, ScalarSlot(n.x));
     call.Write(2, ScalarSlot(n.y));
@@ -37,6 +32,10 @@ void WritePlaneCoefficients(const tConstructionCall& call, const tVector3d& n, d
 }
 
 } // namespace
+
+tVector3d FootOfOrigin(const tVector3d& n, double constant) {
+    return n * (constant / Dot(n, n));
+}
 
 tVector3d ReflectPointAtPoint(const tVector3d& X, const tVector3d& C) {
     return X + 2.0 * (C - X);
@@ -67,42 +66,65 @@ tVector3d tMirror::MapDirection(const tVector3d& B, const tVector3d& v) const {
     return Map(B + v) - Map(B);
 }
 
+tMirror MirrorFromSlots(tMirror::tType type, std::string_view category,
+                        const std::array<tVector3f, 4>& slots) {
+    const auto S = [&](int slot) { return Widen(slots[static_cast<std::size_t>(slot - 1)]); };
+    tMirror mirror{type, {}, {}, 0};
+    switch (type) {
+    case tMirror::tType::AtPoint:
+        mirror.A = S(1);
+        break;
+    case tMirror::tType::AboutLine:
+        if (category == "LINE:POINT_VECTOR") {
+            mirror.A = S(1);
+            mirror.D = S(2);
+        } else if (category == "LINE:POINT_POINT") {
+            mirror.A = S(1);
+            mirror.D = S(2) - mirror.A;
+        }
+        break;
+    case tMirror::tType::AboutPlane: {
+        tVector3d point;
+        if (category == "PLANE:POINT_VECTOR_VECTOR") {
+            point = S(1);
+            mirror.D = Cross(S(2), S(3));
+        } else if (category == "PLANE:POINT_POINT_POINT") {
+            point = S(1);
+            mirror.D = Cross(S(2) - point, S(3) - point);
+        } else if (category == "PLANE:POINT_VECTOR") {
+            point = S(1);
+            mirror.D = S(2);
+        } else if (category == "PLANE:COORDINATES") {
+            mirror.D = {S(1).x, S(2).x, S(3).x};
+            mirror.K = S(4).x;
+            break;
+        }
+        mirror.K = Dot(mirror.D, point);
+        break;
+    }
+    }
+    return mirror;
+}
+
+namespace {
+
+tMirror MirrorOfEntry(const tConstructionCall& call, int k, tMirror::tType type) {
+    return MirrorFromSlots(type, call.InputCategory(k),
+                           {call.Input(k, 1), call.Input(k, 2), call.Input(k, 3), call.Input(k, 4)});
+}
+
+} // namespace
+
 tMirror MirrorAtPoint(const tConstructionCall& call, int k) {
-    return {tMirror::tType::AtPoint, X(call, k, 1), {}, 0};
+    return MirrorOfEntry(call, k, tMirror::tType::AtPoint);
 }
 
 tMirror MirrorAboutLine(const tConstructionCall& call, int k) {
-    const std::string_view category = call.InputCategory(k);
-    tMirror mirror{tMirror::tType::AboutLine, {}, {}, 0};
-    if (category == "LINE:POINT_VECTOR") {
-        mirror.A = X(call, k, 1);
-        mirror.D = X(call, k, 2);
-    } else if (category == "LINE:POINT_POINT") {
-        mirror.A = X(call, k, 1);
-        mirror.D = X(call, k, 2) - mirror.A;
-    }
-    return mirror;
+    return MirrorOfEntry(call, k, tMirror::tType::AboutLine);
 }
 
 tMirror MirrorAboutPlane(const tConstructionCall& call, int k) {
-    const std::string_view category = call.InputCategory(k);
-    tMirror mirror{tMirror::tType::AboutPlane, {}, {}, 0};
-    tVector3d point;
-    if (category == "PLANE:POINT_VECTOR_VECTOR") {
-        point = X(call, k, 1);
-        mirror.D = Cross(X(call, k, 2), X(call, k, 3));
-    } else if (category == "PLANE:POINT_POINT_POINT") {
-        point = X(call, k, 1);
-        mirror.D = Cross(X(call, k, 2) - point, X(call, k, 3) - point);
-    } else if (category == "PLANE:POINT_VECTOR") {
-        point = X(call, k, 1);
-        mirror.D = X(call, k, 2);
-    } else if (category == "PLANE:COORDINATES") {
-        PlaneCoefficients(call, k, mirror.D, mirror.K);
-        return mirror;
-    }
-    mirror.K = Dot(mirror.D, point);
-    return mirror;
+    return MirrorOfEntry(call, k, tMirror::tType::AboutPlane);
 }
 
 void ReflectObject(const tConstructionCall& call, int objectEntry, const tMirror& mirror) {

@@ -45,34 +45,57 @@ int ObjectEntryAboutPlane(tConstructionKind kind) {
     }
 }
 
-// The centre or mirror is entry 2 when entry 2 has its short category, else entry 1.
-int MirrorEntry(const tConstructionCall& call, std::string_view mirrorShortCategory) {
-    return call.InputShortCategory(2) == mirrorShortCategory ? 2 : 1;
+} // namespace
+
+tMappingEntries MappingEntries(tMappingFamily family, tConstructionKind kind,
+                               std::string_view entry2ShortCategory) {
+    // The centre or mirror is entry 2 when entry 2 has the family's short category, else entry 1.
+    const auto mirrorEntry = [&](std::string_view shortCategory) {
+        return entry2ShortCategory == shortCategory ? 2 : 1;
+    };
+    switch (family) {
+    case tMappingFamily::Translation: {
+        const int object = TranslatedObjectEntry(kind);
+        return {object, object == 1 ? 2 : 1};
+    }
+    case tMappingFamily::AtPoint:
+        return {kind == K::ReflectionPointAtPoint ? 1 : 2, mirrorEntry("POINT")};
+    case tMappingFamily::AboutLine:
+        return {ObjectEntryAboutLine(kind), mirrorEntry("LINE")};
+    case tMappingFamily::AboutPlane:
+        return {ObjectEntryAboutPlane(kind), mirrorEntry("PLANE")};
+    }
+    return {};
+}
+
+namespace {
+
+tMappingEntries EntriesOf(const tConstructionCall& call, tMappingFamily family) {
+    return MappingEntries(family, call.Kind(), call.InputShortCategory(2));
 }
 
 } // namespace
 
 void UpdateConstruction_Translation(const tConstructionCall& call) {
-    const int objectEntry = TranslatedObjectEntry(call.Kind());
-    const tVector3d t = Widen(call.Input(objectEntry == 1 ? 2 : 1, 1));
-    TranslateObject(call, objectEntry, t);
+    const tMappingEntries entries = EntriesOf(call, tMappingFamily::Translation);
+    TranslateObject(call, entries.Object, Widen(call.Input(entries.Mapping, 1)));
 }
 
 void UpdateConstruction_ReflectionAtPoint(const tConstructionCall& call) {
-    const int objectEntry = call.Kind() == K::ReflectionPointAtPoint ? 1 : 2;
-    ReflectObject(call, objectEntry, MirrorAtPoint(call, MirrorEntry(call, "POINT")));
+    const tMappingEntries entries = EntriesOf(call, tMappingFamily::AtPoint);
+    ReflectObject(call, entries.Object, MirrorAtPoint(call, entries.Mapping));
 }
 
 void UpdateConstruction_ReflectionAboutLine(const tConstructionCall& call) {
-    const int objectEntry = ObjectEntryAboutLine(call.Kind());
-    const tMirror mirror = MirrorAboutLine(call, MirrorEntry(call, "LINE"));
+    const tMappingEntries entries = EntriesOf(call, tMappingFamily::AboutLine);
+    const tMirror mirror = MirrorAboutLine(call, entries.Mapping);
     if (call.Kind() == K::ReflectionCuboidPointPointAboutLine)
-        ReflectCuboidCornersAboutLine(call, objectEntry, mirror);
+        ReflectCuboidCornersAboutLine(call, entries.Object, mirror);
     else
-        ReflectObject(call, objectEntry, mirror);
+        ReflectObject(call, entries.Object, mirror);
 }
 
 void UpdateConstruction_ReflectionAboutPlane(const tConstructionCall& call) {
-    const int objectEntry = ObjectEntryAboutPlane(call.Kind());
-    ReflectObject(call, objectEntry, MirrorAboutPlane(call, MirrorEntry(call, "PLANE")));
+    const tMappingEntries entries = EntriesOf(call, tMappingFamily::AboutPlane);
+    ReflectObject(call, entries.Object, MirrorAboutPlane(call, entries.Mapping));
 }

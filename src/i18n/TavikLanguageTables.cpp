@@ -242,6 +242,7 @@ constexpr std::array kRows = std::to_array<tTranslationRow>({
     {G::PopupDialogCalculation, "CALCULATION", "Rechnung", "Calculation"},
     {G::PopupDialogCalculation, "CLOSE", "Schließen", "Close"},
     {G::PopupDialogCalculation, "EXPORT", "Exportieren ...", "Export ..."},
+    {G::PopupDialogCalculation, "EXPORT_FAILED", "Die Rechnung konnte nicht als \"%1\" gespeichert werden:\n%2", "The calculation could not be saved as \"%1\":\n%2"},
 
     // Footer words; the keys are the German texts themselves.
     {G::Translate, "Erstellt mit Kelvarion3D", "Erstellt mit Kelvarion3D", "Created with Kelvarion3D"},

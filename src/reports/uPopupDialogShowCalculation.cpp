@@ -135,8 +135,9 @@ void TPopupDialogShowCalculation::ButtonSaveClick() {
     QString error;
     if (ExportReport(Image, fileName, ReportFooter(Environment.Language, QDateTime::currentDateTime()), error))
         return;
-    const QString message = QStringLiteral("Die Rechnung konnte nicht als \"%1\" gespeichert werden:\n%2")
-                                .arg(QFileInfo(fileName).fileName(), error);
+    const QString message =
+        QString::fromStdString(Environment.Language.GetTranslationPopupDialogCalculation("EXPORT_FAILED"))
+            .arg(QFileInfo(fileName).fileName(), error);
     if (ShowError)
         ShowError(message);
     else

@@ -115,6 +115,8 @@ TEST_F(ReportWindowsTest, AFailedExportSaysSoAndLeavesNothingBehind) {
     Report().ButtonSave->click();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("bericht.pdf")));
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Die Rechnung konnte nicht als \"bericht.pdf\" gespeichert")))
+        << "the message comes from the translation table: " << errors[0].toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("datei")});
 

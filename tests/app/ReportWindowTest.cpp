@@ -125,19 +125,21 @@ TEST_F(ReportWindowsTest, ReportsWithoutARoutineOpenNormally) {
         const char* Description;
         const char* Category;
         std::vector<int> Texts;
+        int MaxHeight;
     };
     const std::string p = Make("P", kCategoryPoint, {{1, 2, 3}});
     const std::string q = Make("Q", kCategoryPoint, {{0, 1, 0}});
-    for (const tCase& c : {tCase{"CONSTRUCTION:POINT_BY_CYLINDER", kCategoryPoint, {1}},
-                           tCase{"CONSTRUCTION:DOTPRODUCT", kCategoryVariable, {}},
-                           tCase{"CONSTRUCTION:NO_SUCH_THING", kCategoryPoint, {}}}) {
+    // The dot product has its own report now: two columns and the sum of products.
+    for (const tCase& c : {tCase{"CONSTRUCTION:POINT_BY_CYLINDER", kCategoryPoint, {1}, 200},
+                           tCase{"CONSTRUCTION:DOTPRODUCT", kCategoryVariable, {7100}, 500},
+                           tCase{"CONSTRUCTION:NO_SUCH_THING", kCategoryPoint, {}, 200}}) {
         SCOPED_TRACE(c.Description);
         const std::string s = ConstructAs(c.Description, c.Category, {p, q});
         OpenReport(s);
         EXPECT_TRUE(Report().isVisible());
         EXPECT_EQ(ReportTexts(), c.Texts);
         EXPECT_GT(Report().ReportImage().Height, 0);
-        EXPECT_LT(Report().ReportImage().Height, 200);
+        EXPECT_LT(Report().ReportImage().Height, c.MaxHeight);
         Report().close();
     }
 }

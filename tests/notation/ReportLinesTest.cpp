@@ -281,3 +281,20 @@ TEST_F(ReportCanvasTest, RectangleAndHorizontalLineAreBlack) {
 }
 
 } // namespace
+
+// A sphere's equation opens with a big bracket; right after a text line it is still a line of its own.
+TEST_F(ReportCanvasTest, AFormulaThatOpensWithABigBracketAfterATextIsReadAsItsOwnLine) {
+    canvas.SetXYCoordinate(10, 10);
+    for (int variant = 0; variant < 4; ++variant) {
+        if (variant > 0) canvas.NewLineTextToText();
+        canvas.PrintText("Die Kugel lautet:");
+        if (variant % 2) canvas.NewLineTextToEQNSingle(); else canvas.NewLineTextToEQN();
+        if (variant < 2) canvas.PrintEquation_SPHERE_PointRadius(tVector3f{1, 2, 3}, 4.0);
+        else canvas.PrintEquation_SPHERE_PointVector(tVectorSymbol{"m", ""}, tVectorSymbol{"r", ""});
+        if (variant % 2) canvas.NewLineEQNSingleToText(); else canvas.NewLineEQNToText();
+        canvas.PrintText("danach");
+    }
+    canvas.TrimImage();
+    const std::vector<tReportLine> lines = ReportLines(image);
+    ASSERT_EQ(lines.size(), 12u);
+}

@@ -107,12 +107,20 @@ TEST_F(ReportTableRuns, ANoReportRowWithoutWriteBackLeavesTheObjectAlone) {
 TEST_F(ReportTableRuns, NotYetRowsAndUnservedDescriptionsGiveAnEmptyReport) {
     const std::string a = Make("a", "POINT", {{1, 2, 3}});
     const std::string b = Make("b", "POINT", {{4, 5, 6}});
-    const std::string notYet = Construct("CONSTRUCTION:VECTOR_BY_POINT_&_POINT", "VECTOR", {a, b});
-    ASSERT_EQ(FindReportRow("CONSTRUCTION:VECTOR_BY_POINT_&_POINT")->State, tReportState::NotYet);
-    tReportOutcome outcome = Report(notYet);
-    EXPECT_TRUE(outcome.ObjectFound);
-    EXPECT_TRUE(Lines().empty());
-    EXPECT_TRUE(outcome.WriteBack.empty());
+    // Any row still waiting for its routine (none once every family is complete).
+    for (const tReportRow& row : AllReportRows()) {
+        if (row.State != tReportState::NotYet) continue;
+        const tConstructionCatalogEntry* entry = FindConstructionEntry(row.Description);
+        ASSERT_NE(entry, nullptr) << row.Description;
+        const std::string notYet =
+            Construct(std::string(row.Description), std::string(entry->ResultCategory), {a, b});
+        const tReportOutcome waiting = Report(notYet);
+        EXPECT_TRUE(waiting.ObjectFound);
+        EXPECT_TRUE(Lines().empty()) << row.Description;
+        EXPECT_TRUE(waiting.WriteBack.empty()) << row.Description;
+        break;
+    }
+    tReportOutcome outcome;
 
     const std::string odd = Construct("CONSTRUCTION:NO_SUCH_THING", "POINT", {a});
     outcome = Report(odd);
@@ -128,3 +136,29 @@ TEST_F(ReportTableRuns, NotYetRowsAndUnservedDescriptionsGiveAnEmptyReport) {
 }
 
 } // namespace
+
+// The list of written slots names every slot the engine changed, also those beyond the category's own (a point on
+// a plane keeps a copy of its plane there), with the value each holds afterwards.
+TEST_F(ReportTableRuns, TheWriteBackListNamesEverySlotTheEngineChanged) {
+    const std::string plane = Make("E", "PLANE:POINT_VECTOR_VECTOR", {{1, 1, 1}, {1, 0, 0}, {0, 0, 2}});
+    const std::string point = Construct("CONSTRUCTION:POINT_BY_PLANE_(POINT_VECTOR_VECTOR)", "POINT", {plane});
+    Session.Objects.SetVector(point, 3, {-1, 0, 0}, false);
+    Session.Objects.SetVector(point, 5, {0.5f, 0, 0}, false);
+    std::array<tVector3f, kSlotCount> before{};
+    for (int slot = 1; slot <= kSlotCount; ++slot) before[static_cast<size_t>(slot - 1)] = Slot(point, slot);
+
+    const tReportOutcome outcome = Report(point);
+
+    std::map<int, tVector3f> listed;
+    for (const tWrittenSlot& written : outcome.WriteBack) listed[written.Slot] = written.Value;
+    ASSERT_TRUE(listed.count(1)) << "the point itself";
+    int changed = 0;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const tVector3f now = Slot(point, slot);
+        if (SameBits(now, before[static_cast<size_t>(slot - 1)])) continue;
+        ++changed;
+        ASSERT_TRUE(listed.count(slot)) << "slot " << slot << " changed but is not listed";
+        EXPECT_TRUE(SameBits(listed[slot], now)) << "slot " << slot;
+    }
+    EXPECT_GT(changed, 1) << "the engine writes more than the point";
+}

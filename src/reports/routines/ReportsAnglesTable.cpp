@@ -8,22 +8,22 @@ namespace {
 
 // clang-format off
 constexpr std::array kRows = std::to_array<tReportRow>({
-    NotYet("CONSTRUCTION:DOTPRODUCT"),
-    NotYet("CALCULATION:ANGLE_VECTOR_VECTOR"),
-    NotYet("CALCULATION:ANGLE_VECTOR_LINE"),
-    NotYet("CALCULATION:ANGLE_VECTOR_SEGMENT"),
-    NotYet("CALCULATION:ANGLE_VECTOR_PLANE"),
-    NotYet("CALCULATION:ANGLE_VECTOR_CYLINDER"),
-    NotYet("CALCULATION:ANGLE_LINE_LINE"),
-    NotYet("CALCULATION:ANGLE_LINE_SEGMENT"),
-    NotYet("CALCULATION:ANGLE_LINE_PLANE"),
-    NotYet("CALCULATION:ANGLE_LINE_CYLINDER"),
-    NotYet("CALCULATION:ANGLE_SEGMENT_SEGMENT"),
-    NotYet("CALCULATION:ANGLE_SEGMENT_PLANE"),
-    NotYet("CALCULATION:ANGLE_SEGMENT_CYLINDER"),
-    NotYet("CALCULATION:ANGLE_PLANE_PLANE"),
-    NotYet("CALCULATION:ANGLE_PLANE_CYLINDER"),
-    NotYet("CALCULATION:ANGLE_CYLINDER_CYLINDER"),
+    ReportRoutine("CONSTRUCTION:DOTPRODUCT", Report_DotProduct),
+    ReportRoutine("CALCULATION:ANGLE_VECTOR_VECTOR", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_VECTOR_LINE", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_VECTOR_SEGMENT", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_VECTOR_PLANE", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_VECTOR_CYLINDER", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_LINE_LINE", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_LINE_SEGMENT", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_LINE_PLANE", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_LINE_CYLINDER", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_SEGMENT_SEGMENT", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_SEGMENT_PLANE", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_SEGMENT_CYLINDER", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_PLANE_PLANE", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_PLANE_CYLINDER", Report_Angle),
+    ReportRoutine("CALCULATION:ANGLE_CYLINDER_CYLINDER", Report_Angle),
 });
 // clang-format on
 

@@ -4,6 +4,10 @@
 
 #include "TavikCategories.h"
 #include "TavikConstructionCatalog.h"
+#include "TavikObjectData.h"
+
+#include <array>
+#include <cstring>
 
 tReportContext::tReportContext(const tReportEnvironment& environment, tCanvasReportProcedures& canvas,
                                std::string objectName)
@@ -56,10 +60,21 @@ tVector3f tReportContext::Own(int slot) const {
 void tReportContext::WriteBack() {
     if (FindConstructionEntry(ConstructionDescription) == nullptr || !Environment.Objects.ObjectExists(Name))
         return;
+    // The engine may also write slots beyond the category's own (a point on an object keeps its parameters
+    // there): those that changed are listed as written, too.
+    std::array<tVector3f, kSlotCount> before{};
+    for (int slot = 1; slot <= kSlotCount; ++slot) before[static_cast<size_t>(slot - 1)] = Own(slot);
     Environment.Constructions.UpdateObjectConstruction(Name, ConstructionDescription);
     WrittenSlots.clear();
+    std::array<bool, kSlotCount> listed{};
     if (const tCategoryInfo* info = FindCategoryInfo(Environment.Objects.GetCategory(Name)))
-        for (const tSlotInfo& slot : info->UsedSlots()) WrittenSlots.push_back({slot.Slot, Own(slot.Slot)});
+        for (const tSlotInfo& slot : info->UsedSlots()) listed[static_cast<size_t>(slot.Slot - 1)] = true;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const tVector3f& old = before[static_cast<size_t>(slot - 1)];
+        const tVector3f now = Own(slot);
+        const bool changed = std::memcmp(&old, &now, sizeof now) != 0;
+        if (listed[static_cast<size_t>(slot - 1)] || changed) WrittenSlots.push_back({slot, now});
+    }
 }
 
 // ---- Lines
