@@ -296,12 +296,21 @@ TEST_F(CliReports, ReportAsLinesWithFractions) {
         << "the distance between points writes nothing";
 }
 
+// Every construction has a report now; a free object (no construction) is what still has none.
 TEST_F(CliReports, AnObjectWithoutRoutineGivesAnEmptyReport) {
-    const tRun run = RunTool({"report", "example:EXAMPLE_LINE", "Gerade", "--json"});
+    const tRun run = RunTool({"report", "example:EXAMPLE_LINE", "Ebene", "--json"});
     ASSERT_EQ(run.status, kCliSuccess) << run.err;
     EXPECT_TRUE(tJsonChecker(run.out).Valid()) << run.out;
     EXPECT_NE(run.out.find("\"texts\": [],\n  \"lines\": []"), std::string::npos) << run.out;
-    EXPECT_EQ(RunTool({"report", "example:EXAMPLE_LINE", "Gerade"}).out, "");
+    EXPECT_EQ(RunTool({"report", "example:EXAMPLE_LINE", "Ebene"}).out, "");
+}
+
+TEST_F(CliReports, TheIntersectionOfTwoPlanesPrintsItsLine) {
+    const tRun run = RunTool({"report", "example:EXAMPLE_LINE", "Gerade"});
+    ASSERT_EQ(run.status, kCliSuccess) << run.err;
+    EXPECT_EQ(run.out.rfind("Es sollen zwei Ebenen zum Schnitt gebracht werden", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("g: x⃗ = (9.453 | 7.163 | 7.872) + τ · (−5.284 | 1.173 | 2.630)\n"), std::string::npos)
+        << run.out;
 }
 
 TEST_F(CliReports, FormsAsJson) {

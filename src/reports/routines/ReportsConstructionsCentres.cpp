@@ -202,15 +202,7 @@ void Report_NormVector(tReportContext& report) {
     c.PrintFormulaText("1");
     c.EndNumerator();
     c.BeginDenominator();
-    c.BeginSqrt();
-    const double components[3] = {v.x, v.y, v.z};
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) c.PrintFormulaText(" + ");
-        c.PrintNumberWithBracketsIfNegative(components[i]);
-        c.PrintFormulaText(" ");
-        c.PrintPower("2");
-    }
-    c.EndSqrt();
+    report.RootOfSquares(v);
     c.EndDenominator();
     c.PrintFormulaText(" ");
     c.PrintDot();

@@ -26,15 +26,7 @@ double RadiusAsLength(tReportContext& report, const std::function<void()>& symbo
     c.PrintVector(d);
     c.PrintABS();
     c.PrintFormulaText("  =  ");
-    c.BeginSqrt();
-    const double components[3] = {d.x, d.y, d.z};
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) c.PrintFormulaText(" + ");
-        c.PrintNumberWithBracketsIfNegative(components[i]);
-        c.PrintFormulaText(" ");
-        c.PrintPower("2");
-    }
-    c.EndSqrt();
+    report.RootOfSquares(d);
     c.PrintFormulaText("  =  ");
     const double r = std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z);
     c.PrintNumber(r);

@@ -67,15 +67,7 @@ void Report_DistanceVector(tReportContext& report) {
     c.PrintVector(u);
     c.PrintABS();
     c.PrintFormulaText("  =  ");
-    c.BeginSqrt();
-    const Single components[3] = {u.x, u.y, u.z};
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) c.PrintFormulaText(" + ");
-        c.PrintNumberWithBracketsIfNegative(components[i]);
-        c.PrintFormulaText(" ");
-        c.PrintPower("2");
-    }
-    c.EndSqrt();
+    report.RootOfSquares(u);
     c.PrintFormulaText("  =  ");
     c.PrintNumber(result.L);
 }

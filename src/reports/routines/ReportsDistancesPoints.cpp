@@ -12,13 +12,6 @@ void VectorSymbol(tCanvasReportProcedures& c, std::string_view index) {
     c.PrintIndex(index);
 }
 
-// A component in brackets if negative, squared.
-void Square(tCanvasReportProcedures& c, double component) {
-    c.PrintNumberWithBracketsIfNegative(component);
-    c.PrintFormulaText(" ");
-    c.PrintPower("2");
-}
-
 } // namespace
 
 void Report_DistancePointPoint(tReportContext& report) {
@@ -54,13 +47,7 @@ void Report_DistancePointPoint(tReportContext& report) {
     c.PrintVector(d);
     c.PrintABS();
     c.PrintFormulaText("  =  ");
-    c.BeginSqrt();
-    Square(c, d.x);
-    c.PrintFormulaText(" + ");
-    Square(c, d.y);
-    c.PrintFormulaText(" + ");
-    Square(c, d.z);
-    c.EndSqrt();
+    report.RootOfSquares(d);
     c.PrintFormulaText("  =  ");
     c.PrintNumber(length);
 }

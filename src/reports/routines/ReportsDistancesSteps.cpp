@@ -232,15 +232,7 @@ void LengthLines(tReportContext& report, const tDistanceResult& result) {
     c.PrintVector(Narrow(d));
     c.PrintABS();
     c.PrintFormulaText("  =  ");
-    c.BeginSqrt();
-    const double components[3] = {d.x, d.y, d.z};
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) c.PrintFormulaText(" + ");
-        c.PrintNumberWithBracketsIfNegative(static_cast<Single>(components[i]));
-        c.PrintFormulaText(" ");
-        c.PrintPower("2");
-    }
-    c.EndSqrt();
+    report.RootOfSquares(Narrow(d));
     c.PrintFormulaText("  =  ");
     c.PrintNumber(result.L);
 }

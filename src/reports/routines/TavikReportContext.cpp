@@ -206,3 +206,18 @@ bool tReportContext::ClosingParagraph(tGaussSolutionType type, std::initializer_
         }
     return false;
 }
+
+// ---- Shared formula pieces
+
+void tReportContext::RootOfSquares(const tVector3f& v) {
+    tCanvasReportProcedures& c = Canvas;
+    c.BeginSqrt();
+    const Single components[3] = {v.x, v.y, v.z};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) c.PrintFormulaText(" + ");
+        c.PrintNumberWithBracketsIfNegative(components[i]);
+        c.PrintFormulaText(" ");
+        c.PrintPower("2");
+    }
+    c.EndSqrt();
+}

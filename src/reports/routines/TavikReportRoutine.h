@@ -124,6 +124,10 @@ class tReportContext {
     // class without one.
     bool ClosingParagraph(tGaussSolutionType type, std::initializer_list<tClosingText> texts);
 
+    // ---- Shared formula pieces
+    // "√(x² + y² + z²)" with the components of v, negative ones in brackets: the length of a vector.
+    void RootOfSquares(const tVector3f& v);
+
   private:
     const tReportEnvironment& Environment;
     std::string Name;
