@@ -23,7 +23,7 @@
 
 namespace {
 
-// kelvarion3d --screenshot OUT.png [--size WxH] [FILE | --example NAME]
+// kelvarion3d --screenshot OUT.png [--size WxH] [--schraegbild] [FILE | --example NAME]
 int RunScreenshotCommand(const tScreenshotRequest& request) {
     tLanguage language;
     tBugReport bugReport;
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     if (!reportRequest.Requested && !ParseScreenshotRequest(arguments, request, error)) {
         std::fprintf(
             stderr,
-            "kelvarion3d: %s\nusage: kelvarion3d --screenshot OUT.png [--size WxH] [FILE | --example NAME]\n",
+            "kelvarion3d: %s\nusage: kelvarion3d --screenshot OUT.png [--size WxH] [--schraegbild] [FILE | --example NAME]\n",
             error.c_str());
         return 2;
     }

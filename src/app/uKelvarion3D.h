@@ -5,12 +5,15 @@
 
 #include "TavikCanvasProcedures.h"
 #include "TavikConstructionKinds.h"
+#include "TavikFigureView.h"
 #include "TavikIdleGates.h"
+#include "TavikObliqueView.h"
 #include "TavikRecentFiles.h"
 #include "TavikSelectionPulse.h"
 #include "TavikSelectionProcedures.h"
 #include "TavikUndoHistory.h"
 #include "TavikWheelSteps.h"
+#include "uDialogFigureExport.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -62,6 +65,8 @@ struct tMainWindowDialogs {
     std::function<QString()> GetOpenFileName;
     std::function<QString()> GetSaveFileName;
     std::function<QString()> GetScreenshotFileName;
+    // The worksheet export's options and file; empty when cancelled.
+    std::function<std::optional<tFigureExportChoice>()> GetFigureExport;
     // Runs the about box (modal).
     std::function<void()> ShowAboutBox;
     // The colour dialog for an exact colour; empty when cancelled.
@@ -169,6 +174,14 @@ class TFormKelvarion3D : public QMainWindow {
     bool SaveProject();
     bool SaveAsProject();
     void SaveScreenshot();
+    // The current view (textbook or perspective) as a worksheet figure, SVG or PDF.
+    void ExportFigure();
+    // The textbook view (uKelvarion3DSchraegbild.cpp): on and off, and its zoom (in steps of 25 %).
+    void SetSchraegbild(bool On);
+    bool IsSchraegbild() const;
+    void ZoomSchraegbild(int Steps);
+    // Moves the textbook view so that the selected objects' centres are in the middle.
+    void FocusSchraegbild();
     void DeleteObject();
     void ShowAboutBox();
     void SpeedButtonBugReportClick();
@@ -242,6 +255,9 @@ class TFormKelvarion3D : public QMainWindow {
     tSpeedButton* SpeedButtonZoomIn = nullptr;
     tSpeedButton* SpeedButtonFocus = nullptr;
     tSpeedButton* SpeedButton3D = nullptr;
+    tSpeedButton* SpeedButtonSchraegbild = nullptr;
+    // Zoom and pan of the textbook view, kept while it is off.
+    tObliqueCamera SchraegbildCamera;
     QFrame* PanelEquation = nullptr;
     QFrame* PanelImageEquation = nullptr;
     QFrame* PanelEquationProperties = nullptr;
@@ -270,6 +286,7 @@ class TFormKelvarion3D : public QMainWindow {
     QAction* MenuItemSave = nullptr;
     QAction* MenuItemSaveAs = nullptr;
     QAction* MenuItemSaveScreenshot = nullptr;
+    QAction* MenuItemExportFigure = nullptr;
     QAction* MenuItemAbout = nullptr;
     QAction* MenuItemClose = nullptr;
     QMenu* PopupMenuPickedItems = nullptr;
@@ -408,4 +425,10 @@ class TFormKelvarion3D : public QMainWindow {
     bool PickSingleSelection = true;
     bool TouchInProgress = false;
     tWheelSteps WheelZoom; // the wheel zooms by its angle
+    // A left press in the textbook view: where it started and where the last move was.
+    bool SchraegbildPressed = false;
+    QPoint SchraegbildPressAt, SchraegbildLastAt;
+    bool HandleSchraegbildEvent(QEvent* Event);
+    void ChangeSchraegbild(const std::function<void(tObliqueCamera&)>& Change);
+    tFigureView CurrentFigureView();
 };

@@ -182,8 +182,15 @@ void TFormKelvarion3D::BuildViewPanel() {
     SpeedButton3D->setText(QStringLiteral("3D"));
     SpeedButton3D->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SpeedButton3D->setCheckable(true);
+    SpeedButtonSchraegbild =
+        new tSpeedButton(tGlyph::None, QStringLiteral("SpeedButtonSchraegbild"), PanelZoomControls);
+    SpeedButtonSchraegbild->setText(QStringLiteral("Schrägbild"));
+    SpeedButtonSchraegbild->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    SpeedButtonSchraegbild->setCheckable(true);
+    SpeedButtonSchraegbild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    SpeedButtonSchraegbild->setToolTip(QStringLiteral("Schrägbild wie im Schulbuch (Strg+B)"));
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButtonZoomOut, SpeedButtonZoomIn, SpeedButtonFocus,
-                                                      separator, SpeedButton3D})
+                                                      separator, SpeedButton3D, SpeedButtonSchraegbild})
         zoomRow->addWidget(w);
     PanelZoomControls->adjustSize();
 
@@ -315,6 +322,8 @@ void TFormKelvarion3D::BuildMenus() {
     MenuItemSaveAs = item("MenuItemSaveAs", QStringLiteral("Speichern unter ..."));
     PopupMenuMain->addSeparator();
     MenuItemSaveScreenshot = item("MenuItemSaveScreenshot", QStringLiteral("Screenshot speichern ..."));
+    MenuItemExportFigure =
+        item("MenuItemExportFigure", QStringLiteral("Als Arbeitsblatt-Grafik exportieren …"));
     PopupMenuMain->addSeparator();
     MenuItemAbout = item("MenuItemAbout", QStringLiteral("Info ..."));
     MenuItemClose = item("MenuItemClose", QStringLiteral("Beenden"));
@@ -339,6 +348,7 @@ void TFormKelvarion3D::BuildMenus() {
     connect(MenuItemSave, &QAction::triggered, this, [this] { SaveProject(); });
     connect(MenuItemSaveAs, &QAction::triggered, this, [this] { SaveAsProject(); });
     connect(MenuItemSaveScreenshot, &QAction::triggered, this, [this] { SaveScreenshot(); });
+    connect(MenuItemExportFigure, &QAction::triggered, this, [this] { ExportFigure(); });
     connect(MenuItemAbout, &QAction::triggered, this, [this] { ShowAboutBox(); });
     connect(MenuItemClose, &QAction::triggered, this, [this] { close(); });
     connect(ShortcutDelete, &QAction::triggered, this, [this] { DeleteObject(); });

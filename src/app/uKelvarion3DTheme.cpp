@@ -165,6 +165,7 @@ void TFormKelvarion3D::TranslateApplication() {
     MenuItemSave->setText(menuText("MENUITEM:SAVE"));
     MenuItemSaveAs->setText(menuText("MENUITEM:SAVE_AS"));
     MenuItemSaveScreenshot->setText(menuText("MENUITEM:SAVE_SCREENSHOT"));
+    MenuItemExportFigure->setText(menuText("MENUITEM:EXPORT_WORKSHEET_FIGURE"));
     MenuItemAbout->setText(menuText("MENUITEM:ABOUT_KELVARION3D"));
     MenuItemClose->setText(menuText("MENUITEM:CLOSE"));
 

@@ -47,14 +47,18 @@ void TFormKelvarion3D::PlaceViewOverlays() {
 
 void TFormKelvarion3D::ConnectControls() {
     connect(SpeedButtonZoomIn, &QToolButton::clicked, this, [this] {
+        if (IsSchraegbild()) return ZoomSchraegbild(1);
         if (Created) App.Camera().ZoomCamera(-8);
     });
     connect(SpeedButtonZoomOut, &QToolButton::clicked, this, [this] {
+        if (IsSchraegbild()) return ZoomSchraegbild(-1);
         if (Created) App.Camera().ZoomCamera(8);
     });
     connect(SpeedButtonFocus, &QToolButton::clicked, this, [this] {
+        if (IsSchraegbild()) return FocusSchraegbild();
         if (Created) App.Selection().SetCameraFocusToSelectedObjects();
     });
+    connect(SpeedButtonSchraegbild, &QToolButton::toggled, this, [this](bool down) { SetSchraegbild(down); });
     connect(SpeedButton3D, &QToolButton::toggled, this, [this](bool down) {
         if (!Created) return;
         App.Scene().AnaglyphMode = down;
@@ -106,6 +110,7 @@ void TFormKelvarion3D::ConnectControls() {
 }
 
 bool TFormKelvarion3D::HandleViewEvent(QEvent* Event) {
+    if (IsSchraegbild()) return HandleSchraegbildEvent(Event);
     tCamera& camera = App.Camera();
     switch (Event->type()) {
     case QEvent::MouseButtonPress: {

@@ -16,6 +16,8 @@ constexpr std::array kRows = std::to_array<tTranslationRow>({
     {G::MenuItems, "MENUITEM:SAVE", "Speichern", "Save"},
     {G::MenuItems, "MENUITEM:SAVE_AS", "Speichern unter ...", "Save as ..."},
     {G::MenuItems, "MENUITEM:SAVE_SCREENSHOT", "Screenshot speichern ...", "Save Screenshot ..."},
+    {G::MenuItems, "MENUITEM:EXPORT_WORKSHEET_FIGURE", "Als Arbeitsblatt-Grafik exportieren …",
+     "Export as Worksheet Figure …"},
     {G::MenuItems, "MENUITEM:CLOSE", "Beenden", "Close"},
     {G::MenuItems, "MENUITEM:ABOUT_KELVARION3D", "Über Kelvarion3D", "About Kelvarion3D"},
     // Undo and redo: the menu items are followed by ": " and what the step did; "%s" names the object,

@@ -204,8 +204,20 @@ TEST(LanguageTables, KeysAreUniqueWithinEachGroupAndGroupsStaySmall) {
     }
     for (const auto& [group, size] : sizes) EXPECT_LE(size, 64) << static_cast<int>(group);
     EXPECT_EQ(sizes[tTranslationGroup::Objects], 57);
-    EXPECT_EQ(sizes[tTranslationGroup::MenuItems], 21);
+    EXPECT_EQ(sizes[tTranslationGroup::MenuItems], 22);
     EXPECT_EQ(sizes[tTranslationGroup::PopupDialogEQNConversion], 14);
+}
+
+TEST(LanguageTables, WorksheetExportCaptionInBothLanguages) {
+    bool found = false;
+    for (const tTranslationRow& row : TranslationRows()) {
+        if (row.group != tTranslationGroup::MenuItems || std::string(row.key) != "MENUITEM:EXPORT_WORKSHEET_FIGURE")
+            continue;
+        found = true;
+        EXPECT_EQ(std::string(row.german), "Als Arbeitsblatt-Grafik exportieren …");
+        EXPECT_EQ(std::string(row.english), "Export as Worksheet Figure …");
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST(LanguageTables, AmpersandsAreAlwaysDoubled) {

@@ -1,5 +1,5 @@
 // kelvarion3d-cli: exit statuses, the JSON document of dump, check on broken files, examples, and the
-// report and forms commands.
+// report, forms and figure commands.
 #include "StorageTestSupport.h"
 #include "TavikCliCommands.h"
 #include "TavikExampleProjects.h"
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -417,6 +418,47 @@ TEST(CliConvert, FailuresWriteNothing) {
     const tRun unwritable = RunTool({"convert", "example:EXAMPLE_LINE", unreachable});
     EXPECT_EQ(unwritable.status, kCliFailure);
     EXPECT_NE(unwritable.err.find(unreachable), std::string::npos) << unwritable.err;
+}
+
+// figure: the pyramid as an SVG with its point names as text, in both views, and the failures.
+TEST(CliFigure, WritesThePyramidWithItsPointNamesInBothViews) {
+    tTempDirectory dir;
+    for (const std::vector<std::string>& flags :
+         {std::vector<std::string>{}, {"--schraegbild"}, {"--schraegbild", "--bw", "--paper"}, {"--no-axes"}}) {
+        const auto out = (dir / "pyramide.svg").string();
+        std::vector<std::string> args{"figure", "example:EXAMPLE_PYRAMID", out};
+        args.insert(args.end(), flags.begin(), flags.end());
+        const tRun run = RunTool(args);
+        ASSERT_EQ(run.status, kCliSuccess) << run.err;
+        EXPECT_EQ(run.out, out + "\n");
+        const std::vector<uint8_t> bytes = ReadFileBytes(out);
+        const std::string svg(bytes.begin(), bytes.end());
+        EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+        for (const char* name : {">Punkt (1)</text>", ">Punkt (2)</text>", "<title>Dreieck</title>"})
+            EXPECT_NE(svg.find(name), std::string::npos) << name;
+        const bool paper = std::find(flags.begin(), flags.end(), "--paper") != flags.end();
+        EXPECT_EQ(svg.find("id=\"k3d-paper\"") != std::string::npos, paper);
+        const bool axes = std::find(flags.begin(), flags.end(), "--no-axes") == flags.end();
+        EXPECT_EQ(svg.find("id=\"k3d-axes\"") != std::string::npos, axes);
+    }
+}
+
+TEST(CliFigure, WrongUsageAndFailuresWriteNothing) {
+    tTempDirectory dir;
+    const auto out = (dir / "bild.svg").string();
+    for (const auto& args : std::vector<std::vector<std::string>>{{"figure"},
+                                                                  {"figure", "example:EXAMPLE_LINE"},
+                                                                  {"figure", "example:EXAMPLE_LINE", out, "x"},
+                                                                  {"figure", "example:EXAMPLE_LINE", out, "--farbe"}}) {
+        const tRun run = RunTool(args);
+        EXPECT_EQ(run.status, kCliUsage) << args.size();
+        EXPECT_NE(run.err.find("usage:"), std::string::npos);
+    }
+    EXPECT_EQ(RunTool({"figure", (dir / "fehlt.kelvarion3d").string(), out}).status, kCliFailure);
+    const tRun unwritable = RunTool({"figure", "example:EXAMPLE_LINE", (dir / "no" / "bild.svg").string()});
+    EXPECT_EQ(unwritable.status, kCliFailure);
+    EXPECT_NE(unwritable.err.find("bild.svg"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 } // namespace

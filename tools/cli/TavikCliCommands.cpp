@@ -1,6 +1,7 @@
 // Command-line parsing and the commands, on a window-less project session and its document.
 #include "TavikCliCommands.h"
 
+#include "TavikCliFigure.h"
 #include "TavikCliReports.h"
 #include "TavikExampleProjects.h"
 #include "TavikFileAccess.h"
@@ -20,6 +21,7 @@ constexpr char kUsage[] = "usage: kelvarion3d-cli dump FILE [--passes N]\n"
                           "       kelvarion3d-cli examples DIR\n"
                           "       kelvarion3d-cli report FILE OBJECT [--fractions] [--json]\n"
                           "       kelvarion3d-cli forms FILE OBJECT\n"
+                          "       kelvarion3d-cli figure FILE OUT.svg [--schraegbild] [--bw] [--paper] [--no-axes]\n"
                           "FILE is a project file or example:NAME (for example example:EXAMPLE_PYRAMID).\n";
 
 constexpr char kExamplePrefix[] = "example:";
@@ -151,6 +153,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (command == "report") return ReportCommand(args, out, err);
     if (command == "forms") return FormsCommand(args, out, err);
+    if (command == "figure") return FigureCommand(args, out, err);
     if (command == "--help" || command == "-h" || command == "help") {
         out << kUsage;
         return kCliSuccess;

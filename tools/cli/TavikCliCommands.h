@@ -1,4 +1,4 @@
-// The commands of kelvarion3d-cli: dump, check, examples, report and forms.
+// The commands of kelvarion3d-cli: dump, check, examples, report, forms and figure.
 #pragma once
 
 #include <ostream>

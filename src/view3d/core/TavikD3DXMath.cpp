@@ -52,6 +52,16 @@ tMatrix4f MatrixPerspectiveFovLH(Single FovY, Single Aspect, Single NearZ, Singl
     return r;
 }
 
+tMatrix4f MatrixOrthoLH(Single Width, Single Height, Single NearZ, Single FarZ) {
+    tMatrix4f r;
+    r.m[0][0] = S(2.0 / Width);
+    r.m[1][1] = S(2.0 / Height);
+    r.m[2][2] = S(1.0 / (double(FarZ) - NearZ));
+    r.m[3][2] = S(-double(NearZ) / (double(FarZ) - NearZ));
+    r.m[3][3] = 1;
+    return r;
+}
+
 tMatrix4f MatrixLookAtLH(const tVector3f& Eye, const tVector3f& At, const tVector3f& Up) {
     const tVec3d eye = ToDouble(Eye);
     const tVec3d zAxis = Normalized({double(At.x) - eye.x, double(At.y) - eye.y, double(At.z) - eye.z});

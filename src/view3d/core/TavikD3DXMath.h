@@ -21,6 +21,9 @@ tMatrix4f MatrixIdentity();
 tMatrix4f MatrixPerspectiveFovLH(Single FovY, Single Aspect, Single NearZ, Single FarZ);
 // View matrix of an eye at Eye looking at At. An Up parallel to the line of sight yields zero rows, as the
 // classic look-at does; callers that may meet that case choose another Up first.
+// Parallel projection of a Width × Height window of the view frame (centred on its z axis); view depth
+// NearZ maps to 0 and FarZ to 1.
+tMatrix4f MatrixOrthoLH(Single Width, Single Height, Single NearZ, Single FarZ);
 tMatrix4f MatrixLookAtLH(const tVector3f& Eye, const tVector3f& At, const tVector3f& Up);
 tMatrix4f MatrixScaling(Single sx, Single sy, Single sz);
 // Rotation by Angle radians about Axis (normalised first), clockwise when looking along Axis towards the

@@ -38,11 +38,23 @@ tPixelRay ComputePixelRay(int x, int y, const tViewport& Viewport, const tMatrix
                           const tMatrix4f& View) {
     const double w = Viewport.Width > 0 ? Viewport.Width : 1;
     const double h = Viewport.Height > 0 ? Viewport.Height : 1;
+    tMatrix4f inv;
+    if (!MatrixInverse(View, inv)) inv = MatrixIdentity();
+    if (Projection.m[2][3] == 0 && Projection.m[3][3] != 0) {
+        // A parallel projection: every pixel has its own origin on the depth-0 plane; all rays run along
+        // the view's depth axis.
+        const double cx = (2.0 * x / w - 1.0 - Projection.m[3][0]) / Projection.m[0][0];
+        const double cy = (-(2.0 * y / h - 1.0) - Projection.m[3][1]) / Projection.m[1][1];
+        tPixelRay ray;
+        ray.Origin = {static_cast<Single>(cx * inv.m[0][0] + cy * inv.m[1][0] + inv.m[3][0]),
+                      static_cast<Single>(cx * inv.m[0][1] + cy * inv.m[1][1] + inv.m[3][1]),
+                      static_cast<Single>(cx * inv.m[0][2] + cy * inv.m[1][2] + inv.m[3][2])};
+        ray.Direction = {inv.m[2][0], inv.m[2][1], inv.m[2][2]};
+        return ray;
+    }
     const double vx = (2.0 * x / w - 1.0) / Projection.m[0][0];
     const double vy = -(2.0 * y / h - 1.0) / Projection.m[1][1];
     const double vz = 1.001;
-    tMatrix4f inv;
-    if (!MatrixInverse(View, inv)) inv = MatrixIdentity();
     tPixelRay ray;
     ray.Direction = {static_cast<Single>(vx * inv.m[0][0] + vy * inv.m[1][0] + vz * inv.m[2][0]),
                      static_cast<Single>(vx * inv.m[0][1] + vy * inv.m[1][1] + vz * inv.m[2][1]),

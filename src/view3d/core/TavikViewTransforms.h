@@ -26,7 +26,8 @@ tMatrix4f FrameView(const tVector3f& SceneEye, const tVector3f& SceneLook);
 tMatrix4f WorldTransform(const tVector3f& Scale, const tVector3f& Direction, const tVector3f& Position);
 
 // The ray through pixel (x, y): Origin is the eye, Origin + Direction the point of the pixel just beyond the
-// near plane (view depth 1.001). Direction is not normalised. Both in view coordinates.
+// near plane (view depth 1.001). Direction is not normalised. Both in view coordinates. Under a parallel
+// projection Origin is the pixel's point at view depth 0 and Direction the view's unit depth step.
 struct tPixelRay {
     tVector3f Origin;
     tVector3f Direction;

@@ -77,6 +77,7 @@ const tDeviceMesh* tDirect3DDisplay::GeneratedMesh(const tDrawItem& Item) {
 
 Single tDirect3DDisplay::PixelSizeOf(const tBoundingSphere& Bounds) const {
     if (Bounds.Radius < 0) return 0;
+    if (IsParallelProjection(MatProj)) return Bounds.Radius * MatProj.m[1][1] * Single(D3DDisplayHeight);
     // Depth of the centre in front of the eye; a sphere around the eye covers everything.
     const tVector3f c = Vec3TransformCoord(Bounds.Centre, MatView);
     const Single depth = c.z - Bounds.Radius;

@@ -10,9 +10,9 @@ void tDirect3DDisplay::StartPicking(int MousePosx, int MousePosy) {
     PickingObjectList.clear();
     tPickView view;
     view.Viewport = {0, 0, D3DDisplayWidth, D3DDisplayHeight, 0, 1};
-    view.Projection = FrameProjection(Camera.ViewAngle, D3DDisplayWidth, D3DDisplayHeight);
+    view.Projection = CurrentProjection();
     // The centre view, also in stereo: each pick shape counts once, not once per eye.
-    view.View = FrameView(Camera.GetPosition(), Camera.GetLookPosition());
+    view.View = CurrentView();
     const tPickRay ray = ComputePickRay(MousePosx, MousePosy, view);
     PickingRayOrigin = ray.Origin;
     PickingRayDirection = ray.Direction;

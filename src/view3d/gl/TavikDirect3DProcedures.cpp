@@ -50,6 +50,7 @@ void tDirect3DDisplay::ReleaseResources() {
     Texture_Gridxz.reset();
     Texture_Gridyz.reset();
     Texture_GridAxes.reset();
+    Texture_ObliqueBackground.reset();
     GeneratedMeshes.Clear();
     for (auto& m : Meshes) m.reset();
     for (auto& m : CoarseMeshes) m.reset();
@@ -144,7 +145,9 @@ void tDirect3DDisplay::Lights() {
     const tVector3f attenuation = Scene.GetLightAttenuation();
     const Single range = static_cast<Single>(Scene.GetLightRange());
     tDeviceLight high{{0, 0, 1000}, Grey(0.1f), Grey(0.7f), Grey(0.1f), range, attenuation};
-    tDeviceLight eye{SceneToView(Camera.GetPosition()), Grey(0.5f), Grey(0), Grey(0), range, attenuation};
+    // In the textbook view the viewer looks along the scene direction −(2, 1, 1).
+    const tVector3f eyeAt = ObliqueCamera ? tVector3f{2000, 1000, 1000} : Camera.GetPosition();
+    tDeviceLight eye{SceneToView(eyeAt), Grey(0.5f), Grey(0), Grey(0), range, attenuation};
     Device.SetLight(0, high);
     Device.SetLight(1, eye);
     Device.LightEnable(0, true);
@@ -164,7 +167,7 @@ void tDirect3DDisplay::StateSet(bool First) {
 }
 
 void tDirect3DDisplay::SetEyeView(const tVector3f& Eye, const tVector3f& Look) {
-    MatView = FrameView(Eye, Look);
+    MatView = ObliqueCamera ? ObliqueView(*ObliqueCamera) : FrameView(Eye, Look);
     Device.SetTransform(tTransformKind::View, MatView);
 }
 
@@ -273,11 +276,11 @@ void tDirect3DDisplay::RenderScene() {
 
     Sizes = DrawSizesOf(Scene);
     Sizes.DecimalSeparator = QLocale().decimalPoint().toStdString();
-    MatProj = FrameProjection(Camera.ViewAngle, D3DDisplayWidth, D3DDisplayHeight);
+    MatProj = CurrentProjection();
     Picker.Meshes().NextFrame();
     GeneratedMeshes.NextFrame();
     Lists.Refresh(Objects, Sizes, Picker.Meshes());
-    MatView = FrameView(Camera.GetPosition(), Camera.GetLookPosition());
+    MatView = CurrentView();
 
     // When nothing but the pulse level differs from the last frame, only the pixels that the selection
     // looks of the last and of this frame can cover change; they are painted exactly as a whole frame would
@@ -285,7 +288,7 @@ void tDirect3DDisplay::RenderScene() {
     tFrameKey key = CurrentFrameKey();
     const Single level = HighlightLevel;
     tPixelRect paint = whole;
-    if (!texturesReplaced && !Scene.AnaglyphMode && key == LastKey) {
+    if (!texturesReplaced && !Scene.AnaglyphMode && !ObliqueCamera && key == LastKey) {
         tPixelRect look;
         if (SelectionLookRect({LastFrameLevel, NextPulseLevel(LastFrameLevel), level, NextPulseLevel(level)}, look)) {
             paint = {std::max(look.Left, 0), std::max(look.Top, 0), std::min(look.Right, whole.Right),
@@ -310,7 +313,8 @@ void tDirect3DDisplay::RenderScene() {
     // The object pass is recorded once (from lists rebuilt only for objects that changed) and drawn for
     // both state sets and both eyes; sizes on screen are judged from the centre view.
     RecordObjectPass();
-    if (!Scene.AnaglyphMode) {
+    if (ObliqueCamera) DrawObliqueBackground();
+    if (!Scene.AnaglyphMode || ObliqueCamera) {
         s.GreyColours = false;
         s.WriteRed = s.WriteGreen = s.WriteBlue = true;
         SetEyeView(Camera.GetPosition(), Camera.GetLookPosition());
@@ -354,8 +358,8 @@ void tDirect3DDisplay::RenderScene() {
 void tDirect3DDisplay::RecordObjectPass() {
     ObjectCommands.Clear();
     // Whatever lies wholly outside the view volume paints no pixel in either state set.
-    if (Scene.AnaglyphMode)
-        RecordFrustum.reset();
+    if (Scene.AnaglyphMode || ObliqueCamera)
+        RecordFrustum.reset(); // the eyes see around the centre view; the textbook view is no perspective
     else if (LastFramePartial)
         // Only the painted pixels matter in a pulse frame.
         RecordFrustum = std::make_unique<tFrustum>(MatView, ProjectionOfRect(MatProj, Device.GetViewport(), LastFramePainted));

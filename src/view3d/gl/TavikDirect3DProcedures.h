@@ -10,6 +10,7 @@
 #include "TavikFrustum.h"
 #include "TavikLruCache.h"
 #include "TavikMeshLibrary.h"
+#include "TavikObliqueView.h"
 #include "TavikGLTexture.h"
 #include "TavikGraphicsDevice.h"
 #include "TavikObjectsProcedures.h"
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,14 @@ class tDirect3DDisplay {
     // The theme the grid textures are painted in; regenerate them after changing it.
     void SetDarkMode(bool Dark) { DarkMode = Dark; }
     bool IsDarkMode() const { return DarkMode; }
+
+    // The textbook view (Schrägbild): set, frames and picking use its parallel projection, on squared paper
+    // with axes, without stereo; empty, the camera's perspective. The camera itself is left alone.
+    void SetObliqueCamera(const std::optional<tObliqueCamera>& Oblique) { ObliqueCamera = Oblique; }
+    const std::optional<tObliqueCamera>& GetObliqueCamera() const { return ObliqueCamera; }
+    // The projection and camera view frames and picking use now (of the textbook view when it is on).
+    tMatrix4f CurrentProjection() const;
+    tMatrix4f CurrentView() const;
 
     // Picking: the objects under pixel (x, y) of the view, tested on the CPU against the pick shapes of
     // the object pass with the current camera (needs no context). Afterwards GetPickedItemsCount is the
@@ -180,6 +190,8 @@ class tDirect3DDisplay {
     // The pixels the selection looks can cover at the given pulse levels; false when that is unbounded.
     bool SelectionLookRect(std::initializer_list<Single> Levels, tPixelRect& Rect);
     void ReleaseResources();
+    // The squared paper and axes behind the textbook view, painted again when the view changes.
+    void DrawObliqueBackground();
 
     tObjectControls& Objects;
     tScene& Scene;
@@ -216,6 +228,15 @@ class tDirect3DDisplay {
     };
     tGridRequest PlaneGridRequest, AxesGridRequest;
     const tGLTexture* GridTexture(tGLTexturePtr& Slot, int Kind);
+
+    std::optional<tObliqueCamera> ObliqueCamera;
+    struct tBackgroundKey {
+        tObliqueCamera Camera;
+        int Width = 0, Height = 0, AxesDescription = 0, LineLength = 0;
+        friend bool operator==(const tBackgroundKey&, const tBackgroundKey&) = default;
+    };
+    tBackgroundKey ObliqueBackgroundKey;
+    tGLTexturePtr Texture_ObliqueBackground;
 
     std::array<std::unique_ptr<tDeviceMesh>, kStockMeshCount> Meshes;
     // Coarse twins of the round meshes for objects a few pixels thick (nullptr where there is none).

@@ -1,7 +1,8 @@
-// The command-line screenshot: "--screenshot OUT [--size WxH] [FILE | --example NAME]" renders a project
-// offscreen after its glides have finished and writes the picture, without showing a window.
+// The command-line screenshot: "--screenshot OUT [--size WxH] [--schraegbild] [FILE | --example NAME]"
+// renders a project offscreen after its glides have finished and writes the picture, without showing a window.
 #include "TavikScreenshotCommand.h"
 
+#include "TavikFigureBuilder.h"
 #include "TavikOffscreenDisplay.h"
 
 #include <charconv>
@@ -51,6 +52,11 @@ bool ParseScreenshotRequest(const std::vector<std::string>& Arguments, tScreensh
             i += 2;
             continue;
         }
+        if (a == "--schraegbild") {
+            Request.Schraegbild = true;
+            ++i;
+            continue;
+        }
         if (!a.empty() && a[0] == '-') {
             Error = "unknown option " + a;
             return false;
@@ -92,6 +98,8 @@ int RenderScreenshot(tObjectControls& Objects, tScene& Scene, tCamera& Camera, t
         Error = "Cannot render: " + offscreen.GetError();
         return 1;
     }
+    if (Request.Schraegbild)
+        offscreen.Display().SetObliqueCamera(FitSchraegbild(Objects, Request.Width, Request.Height));
     offscreen.Render();
     offscreen.MakeCurrent();
     if (!offscreen.Display().SaveScreenShot(Request.Output)) {

@@ -15,6 +15,7 @@ struct tScreenshotRequest {
     std::string Output;
     int Width = 1280;
     int Height = 720;
+    bool Schraegbild = false; // "--schraegbild": the textbook view, fitted to the scene
     std::string ProjectFile; // empty: no file
     std::string Example;     // resource name of a built-in example; empty: none
 };
