@@ -15,8 +15,17 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 sleep "${K3D_IDLE_SETTLE:-12}" # start-up and the project's glides
 window=$(xdotool search --sync --onlyvisible --pid "$pid" | tail -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2))
+# K3D_IDLE_AT="X Y" clicks there instead (window coordinates): "47 107" is the "Punkt" button of the
+# creation bar, which makes a new point and selects it — the usual state while working.
+if [ -n "${K3D_IDLE_AT:-}" ]; then
+    set -- $K3D_IDLE_AT
+    xdotool mousemove --window "$window" "$1" "$2"
+else
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2))
+fi
 [ "${K3D_IDLE_CLICK:-1}" = 0 ] || xdotool click 1
+# Off the button again, so no hover or tooltip is drawn while idle.
+[ -z "${K3D_IDLE_AT:-}" ] || xdotool mousemove --window "$window" $((WIDTH - 10)) $((HEIGHT - 10))
 start=$(date +%s.%N)
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
