@@ -165,4 +165,40 @@ bool NotFinite(const tGaussMatrix& matrix, int rows, int cols) {
     return false;
 }
 
+void ParameterTimes(tCanvasReportProcedures& c, std::string_view greek, const tVector3f& v) {
+    c.PrintGreekLetter(greek);
+    c.PrintDot();
+    c.PrintVector(v);
+}
+
+void EquatedLines(tReportContext& report, const tReportLineForm& g, const tReportLineForm& h) {
+    tCanvasReportProcedures& c = report.Canvas;
+    report.Line(tLineKind::EQN);
+    c.PrintVector(g.P);
+    c.PrintFormulaText("+ ");
+    ParameterTimes(c, "lambda", g.v);
+    c.PrintFormulaText("  =  ");
+    c.PrintVector(h.P);
+    c.PrintFormulaText("+ ");
+    ParameterTimes(c, "mu", h.v);
+
+    report.Line(tLineKind::EQN);
+    c.PrintEquivalent();
+    ParameterTimes(c, "lambda", g.v);
+    c.PrintFormulaText(" - ");
+    ParameterTimes(c, "mu", h.v);
+    c.PrintFormulaText("  =  ");
+    c.PrintVector(h.P);
+    c.PrintFormulaText(" - ");
+    c.PrintVector(g.P);
+
+    report.Line(tLineKind::EQN);
+    c.PrintEquivalent();
+    ParameterTimes(c, "lambda", g.v);
+    c.PrintFormulaText(" + ");
+    ParameterTimes(c, "mu", ScaleVector(h.v, -1));
+    c.PrintFormulaText("  =  ");
+    c.PrintVector(SubtractVectors(h.P, g.P));
+}
+
 } // namespace intersection_reports

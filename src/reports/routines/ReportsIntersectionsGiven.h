@@ -37,6 +37,11 @@ void SubstitutionLine(tReportContext& report, std::string_view label, const tVec
 // "<label>:  " x⃗ = p⃗ + τ · v⃗ with numbers: the line a plane–plane intersection writes.
 void ResultLine(tReportContext& report, std::string_view label, const tVector3f& P, const tVector3f& v);
 
+// "<greek> · (column)": a parameter (a Greek letter name) times a vector, with numbers.
+void ParameterTimes(tCanvasReportProcedures& c, std::string_view greek, const tVector3f& v);
+// Two lines (or segments) set equal, p⃗₁ + λ · v⃗₁ = p⃗₂ + μ · v⃗₂, and twice rearranged into the system's form.
+void EquatedLines(tReportContext& report, const tReportLineForm& g, const tReportLineForm& h);
+
 // True when the value is NaN or infinite.
 bool NotFinite(double value);
 bool NotFinite(const tVector3f& v);

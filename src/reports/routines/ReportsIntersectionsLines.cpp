@@ -1,46 +1,11 @@
 // The report of the intersection of two lines: both lines, the equated line equations, the 3 × 3 system
 // before and after triangulation, and the closing paragraph of its solution class.
 #include "ReportsIntersections.h"
+#include "ReportsIntersectionsGiven.h"
+
+using namespace intersection_reports;
 
 namespace {
-
-// <parameter> · v⃗ with numbers.
-void ParameterTimes(tCanvasReportProcedures& c, int (tCanvasReportProcedures::*greek)(), const tVector3f& v) {
-    (c.*greek)();
-    c.PrintDot();
-    c.PrintVector(v);
-}
-
-// The two lines set equal, and twice rearranged into the system's form.
-void EquatedLines(tReportContext& report, const tReportLineForm& g, const tReportLineForm& h) {
-    tCanvasReportProcedures& c = report.Canvas;
-    report.Line(tLineKind::EQN);
-    c.PrintVector(g.P);
-    c.PrintFormulaText("+ ");
-    ParameterTimes(c, &tCanvasReportProcedures::PrintLambda, g.v);
-    c.PrintFormulaText("  =  ");
-    c.PrintVector(h.P);
-    c.PrintFormulaText("+ ");
-    ParameterTimes(c, &tCanvasReportProcedures::PrintMu, h.v);
-
-    report.Line(tLineKind::EQN);
-    c.PrintEquivalent();
-    ParameterTimes(c, &tCanvasReportProcedures::PrintLambda, g.v);
-    c.PrintFormulaText(" - ");
-    ParameterTimes(c, &tCanvasReportProcedures::PrintMu, h.v);
-    c.PrintFormulaText("  =  ");
-    c.PrintVector(h.P);
-    c.PrintFormulaText(" - ");
-    c.PrintVector(g.P);
-
-    report.Line(tLineKind::EQN);
-    c.PrintEquivalent();
-    ParameterTimes(c, &tCanvasReportProcedures::PrintLambda, g.v);
-    c.PrintFormulaText(" + ");
-    ParameterTimes(c, &tCanvasReportProcedures::PrintMu, ScaleVector(h.v, -1));
-    c.PrintFormulaText("  =  ");
-    c.PrintVector(SubtractVectors(h.P, g.P));
-}
 
 // "<label>:  " x⃗ = p⃗ + s · v⃗ with the scalar's number, "   =   " and the intersection point.
 void Substitution(tReportContext& report, std::string_view label, const tReportLineForm& line, double scalar,

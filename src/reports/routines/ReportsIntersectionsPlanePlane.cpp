@@ -40,12 +40,6 @@ tCoordinateForm CoordinateFormOf(const tReportContext& report, int entry) {
     return {{a.x, b.x, c.x}, d.x, PlaneCoordinateSizesOf(category, s1, s2, s3, s4)};
 }
 
-void Times(tCanvasReportProcedures& c, std::string_view greek, const tVector3f& v) {
-    c.PrintGreekLetter(greek);
-    c.PrintDot();
-    c.PrintVector(v);
-}
-
 // a⃗₁ + λ · u⃗₁ + μ · v⃗₁ = a⃗₂ + σ · u⃗₂ + ϕ · v⃗₂, rearranged into the system's form.
 void Equated(tReportContext& report, const tPlaneForm& e1, const tPlaneForm& e2) {
     tCanvasReportProcedures& c = report.Canvas;
@@ -54,24 +48,24 @@ void Equated(tReportContext& report, const tPlaneForm& e1, const tPlaneForm& e2)
     report.Line(tLineKind::EQN);
     c.PrintVector(A1);
     c.PrintFormulaText("+ ");
-    Times(c, "lambda", u1);
+    ParameterTimes(c, "lambda", u1);
     c.PrintFormulaText("+ ");
-    Times(c, "mu", w1);
+    ParameterTimes(c, "mu", w1);
     c.PrintFormulaText("  =  ");
     c.PrintVector(A2);
     c.PrintFormulaText("+ ");
-    Times(c, "sigma", u2);
+    ParameterTimes(c, "sigma", u2);
     c.PrintFormulaText("+ ");
-    Times(c, "phi", w2);
+    ParameterTimes(c, "phi", w2);
     report.Line(tLineKind::EQN);
     c.PrintEquivalent();
-    Times(c, "lambda", u1);
+    ParameterTimes(c, "lambda", u1);
     c.PrintFormulaText(" + ");
-    Times(c, "mu", w1);
+    ParameterTimes(c, "mu", w1);
     c.PrintFormulaText(" + ");
-    Times(c, "sigma", ScaleVector(u2, -1));
+    ParameterTimes(c, "sigma", ScaleVector(u2, -1));
     c.PrintFormulaText(" + ");
-    Times(c, "phi", ScaleVector(w2, -1));
+    ParameterTimes(c, "phi", ScaleVector(w2, -1));
     c.PrintFormulaText("  =  ");
     c.PrintVector(SubtractVectors(A2, A1));
 }

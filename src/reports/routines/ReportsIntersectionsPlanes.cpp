@@ -32,12 +32,6 @@ enum tOffset : int {
 };
 constexpr int kAnd = 2; // "mit"
 
-void Times(tCanvasReportProcedures& c, std::string_view greek, const tVector3f& v) {
-    c.PrintGreekLetter(greek);
-    c.PrintDot();
-    c.PrintVector(v);
-}
-
 // p⃗ + λ · v⃗ = a⃗ + μ · u⃗ + σ · w⃗, rearranged into the system's form.
 void Equated(tReportContext& report, const tReportLineForm& g, const tPlaneForm& plane) {
     tCanvasReportProcedures& c = report.Canvas;
@@ -45,20 +39,20 @@ void Equated(tReportContext& report, const tReportLineForm& g, const tPlaneForm&
     report.Line(tLineKind::EQN);
     c.PrintVector(g.P);
     c.PrintFormulaText("+ ");
-    Times(c, "lambda", g.v);
+    ParameterTimes(c, "lambda", g.v);
     c.PrintFormulaText("  =  ");
     c.PrintVector(A);
     c.PrintFormulaText("+ ");
-    Times(c, "mu", u);
+    ParameterTimes(c, "mu", u);
     c.PrintFormulaText("+ ");
-    Times(c, "sigma", w);
+    ParameterTimes(c, "sigma", w);
     report.Line(tLineKind::EQN);
     c.PrintEquivalent();
-    Times(c, "lambda", g.v);
+    ParameterTimes(c, "lambda", g.v);
     c.PrintFormulaText(" + ");
-    Times(c, "mu", ScaleVector(u, -1));
+    ParameterTimes(c, "mu", ScaleVector(u, -1));
     c.PrintFormulaText(" + ");
-    Times(c, "sigma", ScaleVector(w, -1));
+    ParameterTimes(c, "sigma", ScaleVector(w, -1));
     c.PrintFormulaText("  =  ");
     c.PrintVector(SubtractVectors(A, g.P));
 }

@@ -26,33 +26,6 @@ enum tOffset : int {
     Unsolvable = 13,
 };
 
-void Times(tCanvasReportProcedures& c, int (tCanvasReportProcedures::*greek)(), const tVector3f& v) {
-    (c.*greek)();
-    c.PrintDot();
-    c.PrintVector(v);
-}
-
-// p⃗₁ + λ · v⃗₁ = p⃗₂ + μ · v⃗₂, rearranged into the system's form.
-void Equated(tReportContext& report, const tReportLineForm& g, const tReportLineForm& h) {
-    tCanvasReportProcedures& c = report.Canvas;
-    using G = tCanvasReportProcedures;
-    report.Line(tLineKind::EQN);
-    c.PrintVector(g.P);
-    c.PrintFormulaText("+ ");
-    Times(c, &G::PrintLambda, g.v);
-    c.PrintFormulaText("  =  ");
-    c.PrintVector(h.P);
-    c.PrintFormulaText("+ ");
-    Times(c, &G::PrintMu, h.v);
-    report.Line(tLineKind::EQN);
-    c.PrintEquivalent();
-    Times(c, &G::PrintLambda, g.v);
-    c.PrintFormulaText(" + ");
-    Times(c, &G::PrintMu, ScaleVector(h.v, -1));
-    c.PrintFormulaText("  =  ");
-    c.PrintVector(SubtractVectors(h.P, g.P));
-}
-
 struct tTwoLines {
     int Block;              // the opening sentence
     bool FirstIsSegment;    // segment–segment: both are segments
@@ -73,7 +46,7 @@ void ReportTwoLines(tReportContext& report, const tTwoLines& kind, int firstEntr
     report.GivenLine(kind.FirstLabel, g, "1", "lambda", kind.FirstIsSegment);
     report.GivenLine(kind.FirstIsSegment ? "T" : "S", h, "2", "mu", true);
     report.Text(b + Equate);
-    Equated(report, g, h);
+    EquatedLines(report, g, h);
     report.Text(b + Cases);
     report.EmptyLine();
     report.Texts({b + CaseNone, b + CaseEqual, b + CasePoint});
