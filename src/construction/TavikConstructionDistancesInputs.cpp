@@ -45,10 +45,8 @@ tMeasuredLine ReadMeasuredCylinderAxis(const tConstructionCall& call, int k) {
     return {Widen(call.Input(k, 1)), Widen(call.Input(k, 2))};
 }
 
-tMeasuredPlaneCoordinates ReadMeasuredPlaneCoordinates(const tConstructionCall& call, int k) {
-    const std::string_view category = call.InputCategory(k);
-    const tVector3f s1 = call.Input(k, 1), s2 = call.Input(k, 2), s3 = call.Input(k, 3),
-                    s4 = call.Input(k, 4);
+tMeasuredPlaneCoordinates PlaneCoordinatesOfSlots(std::string_view category, const tVector3f& s1,
+                                                  const tVector3f& s2, const tVector3f& s3, const tVector3f& s4) {
     tVector3f a{}, b{}, c{}, d{};
     if (category == "PLANE:POINT_VECTOR_VECTOR")
         ConvertPlanePointVectorVectorToCoordinates(s1, s2, s3, a, b, c, d);
@@ -63,6 +61,11 @@ tMeasuredPlaneCoordinates ReadMeasuredPlaneCoordinates(const tConstructionCall& 
         d = s4;
     }
     return {{a.x, b.x, c.x}, d.x, PlaneCoordinateSizesOf(category, s1, s2, s3, s4)};
+}
+
+tMeasuredPlaneCoordinates ReadMeasuredPlaneCoordinates(const tConstructionCall& call, int k) {
+    return PlaneCoordinatesOfSlots(call.InputCategory(k), call.Input(k, 1), call.Input(k, 2), call.Input(k, 3),
+                                   call.Input(k, 4));
 }
 
 tMeasuredPlanePointNormal ReadMeasuredPlanePointNormal(const tConstructionCall& call, int k) {

@@ -20,6 +20,11 @@ struct tMeasuredPlaneCoordinates {
     tPlaneCoordinateSizes Sizes;
 };
 
+// n·x = k of a plane given by its category and slots, through the equation-form conversions, with the sizes
+// of the numbers it was formed from; zeros for a category that is no plane.
+tMeasuredPlaneCoordinates PlaneCoordinatesOfSlots(std::string_view category, const tVector3f& s1,
+                                                  const tVector3f& s2, const tVector3f& s3, const tVector3f& s4);
+
 // The plane through A0 with normal n.
 struct tMeasuredPlanePointNormal {
     tVector3f A0, n;

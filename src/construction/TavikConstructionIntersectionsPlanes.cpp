@@ -1,6 +1,7 @@
 // Intersections with planes: a line or segment with a parametric plane (3 × 4 system) or a plane in normal
 // form (closed formula), and two planes (3 × 5 system of two parametric planes, else 2 × 4 system of their
 // coordinate forms).
+#include "TavikConstructionDistancesInputs.h"
 #include "TavikConstructionFamilies.h"
 #include "TavikConstructionIntersections.h"
 #include "TavikConstructionParallelism.h"
@@ -20,31 +21,6 @@ bool LineMeetsParametricPlane(const tLineForm& line, const tPlaneForm& plane, do
     if (solution.SolutionType != SOLUTION_INTERSECTION_POINT) return false;
     lambda = solution.SolutionConstants.r;
     return true;
-}
-
-// a, b, c, k of a·x + b·y + c·z = k, through the equation-form conversions; zeros for an unknown category.
-struct tCoordinates {
-    Single a = 0, b = 0, c = 0, k = 0;
-    tPlaneCoordinateSizes Sizes;
-};
-
-tCoordinates CoordinatesOf(const tConstructionCall& call, int entry) {
-    const std::string_view category = call.InputCategory(entry);
-    const tVector3f s1 = call.Input(entry, 1), s2 = call.Input(entry, 2), s3 = call.Input(entry, 3);
-    tVector3f a = ZeroVector(), b = ZeroVector(), c = ZeroVector(), d = ZeroVector();
-    if (category == "PLANE:POINT_VECTOR_VECTOR")
-        ConvertPlanePointVectorVectorToCoordinates(s1, s2, s3, a, b, c, d);
-    else if (category == "PLANE:POINT_POINT_POINT")
-        ConvertPlanePointPointPointToCoordinates(s1, s2, s3, a, b, c, d);
-    else if (category == "PLANE:POINT_VECTOR")
-        ConvertPlanePointVectorToCoordinates(s1, s2, a, b, c, d);
-    else if (category == "PLANE:COORDINATES") {
-        a = s1;
-        b = s2;
-        c = s3;
-        d = call.Input(entry, 4);
-    }
-    return {a.x, b.x, c.x, d.x, PlaneCoordinateSizesOf(category, s1, s2, s3, call.Input(entry, 4))};
 }
 
 bool IsFinite(const tVector3f& v) {
@@ -128,10 +104,10 @@ void UpdateConstruction_IntersectionPlanePlane(const tConstructionCall& call) {
         return;
     }
 
-    const tCoordinates p1 = CoordinatesOf(call, 1);
-    const tCoordinates p2 = CoordinatesOf(call, 2);
+    const tMeasuredPlaneCoordinates p1 = ReadMeasuredPlaneCoordinates(call, 1);
+    const tMeasuredPlaneCoordinates p2 = ReadMeasuredPlaneCoordinates(call, 2);
     const tGaussMatrix matrix =
-        CoordinatePlanesSystem({p1.a, p1.b, p1.c}, p1.k, p1.Sizes, {p2.a, p2.b, p2.c}, p2.k, p2.Sizes);
+        CoordinatePlanesSystem(p1.n, p1.k, p1.Sizes, p2.n, p2.k, p2.Sizes);
     const tGaussSolution solution = SolveGauss2x4(TriangulateGaussMatrix(matrix, 2, 4));
     if (solution.SolutionType != SOLUTION_INTERSECTION_LINE) {
         WriteLine(call, NaNVector(), NaNVector());

@@ -3,8 +3,8 @@
 // 2 × 4 system in x, y, z.
 #include "ReportsIntersections.h"
 #include "ReportsIntersectionsGiven.h"
+#include "TavikConstructionDistancesInputs.h"
 #include "TavikConstructionSystems.h"
-#include "TavikConversionProcedures.h"
 
 using namespace intersection_reports;
 
@@ -13,31 +13,10 @@ namespace {
 constexpr int kInCoordinates = 4501;
 constexpr int kInvalid = 4523;
 
-// a·x + b·y + c·z = k of the plane in entry k, through the equation-form conversions.
-struct tCoordinateForm {
-    tVector3f n{};
-    Single k = 0;
-    tPlaneCoordinateSizes Sizes;
-};
-
-tCoordinateForm CoordinateFormOf(const tReportContext& report, int entry) {
-    const std::string category = report.InputCategory(entry);
-    const tVector3f s1 = report.Input(entry, 1), s2 = report.Input(entry, 2), s3 = report.Input(entry, 3),
-                    s4 = report.Input(entry, 4);
-    tVector3f a = ZeroVector(), b = ZeroVector(), c = ZeroVector(), d = ZeroVector();
-    if (category == "PLANE:POINT_VECTOR_VECTOR")
-        ConvertPlanePointVectorVectorToCoordinates(s1, s2, s3, a, b, c, d);
-    else if (category == "PLANE:POINT_POINT_POINT")
-        ConvertPlanePointPointPointToCoordinates(s1, s2, s3, a, b, c, d);
-    else if (category == "PLANE:POINT_VECTOR")
-        ConvertPlanePointVectorToCoordinates(s1, s2, a, b, c, d);
-    else if (category == "PLANE:COORDINATES") {
-        a = s1;
-        b = s2;
-        c = s3;
-        d = s4;
-    }
-    return {{a.x, b.x, c.x}, d.x, PlaneCoordinateSizesOf(category, s1, s2, s3, s4)};
+// n·x = k of the plane in entry k, as the engine forms it.
+tMeasuredPlaneCoordinates CoordinateFormOf(const tReportContext& report, int entry) {
+    return PlaneCoordinatesOfSlots(report.InputCategory(entry), report.Input(entry, 1), report.Input(entry, 2),
+                                   report.Input(entry, 3), report.Input(entry, 4));
 }
 
 // a⃗₁ + λ · u⃗₁ + μ · v⃗₁ = a⃗₂ + σ · u⃗₂ + ϕ · v⃗₂, rearranged into the system's form.
@@ -163,7 +142,7 @@ void Parametric(tReportContext& report, const tPlaneForm& e1, const tPlaneForm& 
 
 void Coordinates(tReportContext& report) {
     tCanvasReportProcedures& c = report.Canvas;
-    const tCoordinateForm p1 = CoordinateFormOf(report, 1), p2 = CoordinateFormOf(report, 2);
+    const tMeasuredPlaneCoordinates p1 = CoordinateFormOf(report, 1), p2 = CoordinateFormOf(report, 2);
     report.Text(kInCoordinates);
     for (const auto& [label, p] : {std::pair{"E1", &p1}, std::pair{"E2", &p2}}) {
         report.Line(tLineKind::EQNSingle);
