@@ -43,6 +43,8 @@ tLineForm LineFormOf(std::string_view category, const tVector3f& slot1, const tV
 tPlaneForm PlaneFormOf(std::string_view category, const tVector3f& slot1, const tVector3f& slot2,
                        const tVector3f& slot3, const tVector3f& slot4);
 tSphereForm SphereFormOf(std::string_view category, const tVector3f& slot1, const tVector3f& slot2);
+tAxialSolidForm CylinderFormOf(std::string_view category, const tVector3f& slot1, const tVector3f& slot2,
+                               const tVector3f& slot3);
 
 tLineForm ReadLineForm(const tConstructionCall& call, int k);
 tPlaneForm ReadPlaneForm(const tConstructionCall& call, int k);

@@ -63,9 +63,14 @@ tSphereForm ReadSphereForm(const tConstructionCall& call, int k) {
     return SphereFormOf(call.InputCategory(k), call.Input(k, 1), call.Input(k, 2));
 }
 
+tAxialSolidForm CylinderFormOf(std::string_view category, const tVector3f& slot1, const tVector3f& slot2,
+                               const tVector3f& slot3) {
+    if (category != "CYLINDER:POINT_VECTOR_RADIUS") return {};
+    return {Widen(slot1), Widen(slot2), double(slot3.x), true};
+}
+
 tAxialSolidForm ReadCylinderForm(const tConstructionCall& call, int k) {
-    if (call.InputCategory(k) != "CYLINDER:POINT_VECTOR_RADIUS") return {};
-    return {Widen(call.Input(k, 1)), Widen(call.Input(k, 2)), double(call.Input(k, 3).x), true};
+    return CylinderFormOf(call.InputCategory(k), call.Input(k, 1), call.Input(k, 2), call.Input(k, 3));
 }
 
 tAxialSolidForm ReadConeForm(const tConstructionCall& call, int k) {

@@ -24,8 +24,7 @@ tSphereForm ReportSphereForm(const tReportContext& report, int k) {
 }
 
 tAxialSolidForm ReportCylinderForm(const tReportContext& report, int k) {
-    if (report.InputCategory(k) != "CYLINDER:POINT_VECTOR_RADIUS") return {};
-    return {Widen(report.Input(k, 1)), Widen(report.Input(k, 2)), double(report.Input(k, 3).x), true};
+    return CylinderFormOf(report.InputCategory(k), report.Input(k, 1), report.Input(k, 2), report.Input(k, 3));
 }
 
 void GivenPlane(tReportContext& report, std::string_view label, int k, std::string_view index,
