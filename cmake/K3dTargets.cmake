@@ -4,9 +4,10 @@ function(k3d_apply_flags target)
   if(K3D_WERROR)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      # GCC 12 reports false -Wrestrict overlaps inside libstdc++'s string operator+ at -O3; keep the
-      # warning visible but do not let it stop an optimised build.
-      target_compile_options(${target} PRIVATE -Wno-error=restrict)
+      # GCC 12 reports false -Wrestrict overlaps inside libstdc++'s string operator+ and false
+      # -Wstringop-overflow writes inside vector::insert at -O3; keep the warnings visible but do not let
+      # them stop an optimised build.
+      target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow)
     endif()
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)

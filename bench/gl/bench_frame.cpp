@@ -156,6 +156,7 @@ void BM_Frame(benchmark::State& state, tLoader load, tMotion motion) {
     state.counters["p90_ms"] = times[times.size() * 9 / 10];
     state.counters["draw_calls"] = offscreen.Display().LastFrameDrawCalls();
     state.counters["gl_calls"] = offscreen.Display().LastFrameGLCalls();
+    state.counters["vertices"] = double(offscreen.Display().LastFrameVertices());
     state.counters["peak_MB"] = PeakResidentMB();
     state.counters["frames"] = double(frames);
     state.counters["painted_share"] = offscreen.Display().LastFrameWasPartial()

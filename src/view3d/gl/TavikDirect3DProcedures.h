@@ -111,6 +111,7 @@ class tDirect3DDisplay {
 
     // Statistics of the last frame, for tests and the benchmark.
     int LastFrameDrawCalls() const { return Device.DrawCallsThisFrame(); }
+    long long LastFrameVertices() const { return Device.VerticesThisFrame(); }
     int LastFrameGLCalls() const { return Device.GLCallsThisFrame(); }
     // Object lists rebuilt for the last frame (only objects that changed are).
     size_t LastFrameListRebuilds() const { return Lists.RebuildsOfLastRefresh(); }

@@ -283,6 +283,7 @@ void tGraphicsDevice::Clear(bool Color, bool Depth, int Red, int Green, int Blue
         Sent = tSent{};
         DrawCalls = 0;
         GLCalls = 0;
+        Vertices = 0;
         // The clear ignores the write mask, as a device clear does; alpha stays opaque for the compositor.
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(Red / 255.0f, Green / 255.0f, Blue / 255.0f, 1.0f);
@@ -513,6 +514,18 @@ void tGraphicsDevice::ApplyStates(tVertexSource Source, const tMatrix4f& W, cons
     SetUniform(U.AlphaReference, static_cast<float>(s.AlphaReference), Sent.AlphaReference);
 }
 
+void tGraphicsDevice::Submitted(long long VertexCount) {
+    Vertices += VertexCount;
+    VerticesSinceFlush += VertexCount;
+    // A software rasteriser keeps every triangle of the frame binned until the frame is flushed (and
+    // several frames' worth in flight); handing it the work in portions bounds that memory.
+    if (VerticesSinceFlush >= kVerticesPerFlush) {
+        glFlush();
+        ++GLCalls;
+        VerticesSinceFlush = 0;
+    }
+}
+
 void tGraphicsDevice::DrawMeshSubset(const tDeviceMesh& Mesh, int Subset) {
     if (!Program || Subset < 0 || Subset >= Mesh.SubsetCount()) return;
     ApplyStates(tVertexSource::Placed, World, View, Projection, CurrentStates.Cull);
@@ -520,6 +533,7 @@ void tGraphicsDevice::DrawMeshSubset(const tDeviceMesh& Mesh, int Subset) {
     const tMeshSubset& s = Mesh.Subsets[static_cast<size_t>(Subset)];
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.IndexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(s.FirstIndex) * sizeof(uint32_t)));
+    Submitted(s.IndexCount);
     ++DrawCalls;
     ++GLCalls;
 }
@@ -556,6 +570,7 @@ void tGraphicsDevice::DrawMeshInstances(const tDeviceMesh& Mesh, const tMeshInst
         BindVertexArray(Mesh.Vao);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)), n);
+        Submitted(static_cast<long long>(end - first) * n);
         ++DrawCalls;
         ++GLCalls;
         done += n;
@@ -586,6 +601,7 @@ void tGraphicsDevice::DrawPrimitive(tPrimitiveType Type, const tDeviceVertex* Ve
                         : Type == tPrimitiveType::TriangleStrip ? GL_TRIANGLE_STRIP
                                                                 : GL_TRIANGLE_FAN;
     glDrawArrays(mode, static_cast<GLint>(ScratchUsed / sizeof(tDeviceVertex)), VertexCount);
+    Submitted(VertexCount);
     ScratchUsed += bytes;
     ++DrawCalls;
     ++GLCalls;
@@ -600,6 +616,7 @@ void tGraphicsDevice::DrawMaterialTriangles(const tMaterialVertex* Vertices, int
     ScratchUsed = (ScratchUsed + sizeof(tMaterialVertex) - 1) / sizeof(tMaterialVertex) * sizeof(tMaterialVertex);
     StreamVertices(Vertices, bytes);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(ScratchUsed / sizeof(tMaterialVertex)), VertexCount);
+    Submitted(VertexCount);
     ScratchUsed += bytes;
     ++DrawCalls;
     ++GLCalls;
@@ -638,6 +655,7 @@ void tGraphicsDevice::DrawScreenQuad(const tGLTexture& Texture, float Left, floa
     ScratchUsed = (ScratchUsed + sizeof(tDeviceVertex) - 1) / sizeof(tDeviceVertex) * sizeof(tDeviceVertex);
     StreamVertices(quad, sizeof quad);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(ScratchUsed / sizeof(tDeviceVertex)), 6);
+    Submitted(6);
     ScratchUsed += sizeof quad;
     ++DrawCalls;
     ++GLCalls;

@@ -169,6 +169,8 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     // Draw calls and OpenGL calls since the last Clear with colour (for tests and statistics).
     int DrawCallsThisFrame() const { return DrawCalls; }
     int GLCallsThisFrame() const { return GLCalls; }
+    // Vertices sent through the vertex stage this frame (indices × instances for indexed draws).
+    long long VerticesThisFrame() const { return Vertices; }
     // Forget what OpenGL was told (after someone else used the context), so that everything is sent again.
     void InvalidateStateCache();
 
@@ -180,6 +182,8 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     void BindVertexArray(GLuint Vao);
     void BindTexture(const tGLTexture* Texture);
     void StreamVertices(const void* Data, size_t Bytes);
+    // Counts a draw's vertices and flushes the queued work now and then.
+    void Submitted(long long VertexCount);
     void SetUniform(GLint Location, int Value, int& Shadow);
     void SetUniform(GLint Location, float Value, float& Shadow);
     void SetUniform(GLint Location, const tVector4f& Value, tVector4f& Shadow);
@@ -205,6 +209,9 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     const tGLTexture* CurrentTexture = nullptr;
     int DrawCalls = 0;
     int GLCalls = 0;
+    long long Vertices = 0;
+    long long VerticesSinceFlush = 0;
+    static constexpr long long kVerticesPerFlush = 16384;
     float Anisotropy = 1;
 
     struct tUniforms {
