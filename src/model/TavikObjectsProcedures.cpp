@@ -160,6 +160,10 @@ bool tObjectControls::ChangeName(const std::string& OldName, const std::string& 
     // A running animation belongs to the object, not to its old name.
     for (tVectorDataForSmoothChange& change : SmoothChanges)
         if (change.ObjectName == oldName) change.ObjectName = NewName;
+    if (const auto hint = GlidingSlotHints.find(oldName); hint != GlidingSlotHints.end()) {
+        const uint16_t slots = hint->second;
+        GlidingSlotHints[NewName] |= slots;
+    }
 
     ListHasChanged = true;
     return true;

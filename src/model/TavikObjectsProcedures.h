@@ -232,6 +232,11 @@ class tObjectControls {
     std::unordered_map<std::string, int> NameNumberHints;
     int RenderObjectPointer = -1;
     std::vector<tVectorDataForSmoothChange> SmoothChanges;
+    // Name → a bit per slot (bit k − 1 for slot k) that may have a running glide: a superset of the running
+    // glides, forgotten whenever the list empties. A new glide searches the list for an older one of its
+    // slot only when the bit is set, so that loading a project (a glide for every slot of every object)
+    // stays linear in its size.
+    std::unordered_map<std::string, uint16_t> GlidingSlotHints;
 
     // Every construction in list order with its names resolved, valid while StepsVersion equals
     // StructureVersion. Its storage is reused, so a pass that finds it stale rebuilds without allocating

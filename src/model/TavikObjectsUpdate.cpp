@@ -70,9 +70,13 @@ void tObjectControls::SetVector(const std::string& name, int slot, const tVector
         return;
     }
     // The newer target replaces the older one; the slot glides on from where it stands now.
-    for (tVectorDataForSmoothChange& running : SmoothChanges)
-        if (!running.SmoothChangeFinished && running.VectorNr == slot && running.ObjectName == object.Name)
-            running.SmoothChangeFinished = true;
+    uint16_t& hint = GlidingSlotHints[object.Name];
+    const auto slotBit = static_cast<uint16_t>(1u << (slot - 1));
+    if (hint & slotBit)
+        for (tVectorDataForSmoothChange& running : SmoothChanges)
+            if (!running.SmoothChangeFinished && running.VectorNr == slot && running.ObjectName == object.Name)
+                running.SmoothChangeFinished = true;
+    hint = static_cast<uint16_t>(hint | slotBit);
     tVectorDataForSmoothChange change;
     change.ObjectNr = position;
     change.ObjectName = object.Name;
@@ -119,7 +123,10 @@ void tObjectControls::StepSmoothChanges() {
     const bool allFinished =
         std::all_of(SmoothChanges.begin(), SmoothChanges.end(),
                     [](const tVectorDataForSmoothChange& c) { return c.SmoothChangeFinished; });
-    if (allFinished) SmoothChanges.clear();
+    if (allFinished) {
+        SmoothChanges.clear();
+        GlidingSlotHints.clear();
+    }
 }
 
 void tObjectControls::FinishSmoothChanges() {
@@ -130,6 +137,7 @@ void tObjectControls::FinishSmoothChanges() {
             object->Vectors[SlotIndex(change.VectorNr)] = change.NewVector;
     }
     SmoothChanges.clear();
+    GlidingSlotHints.clear();
     RequestEquationRedraw();
 }
 
@@ -140,10 +148,12 @@ void tObjectControls::DropSmoothChangesOf(const std::vector<std::string>& names)
                        [&](const tVectorDataForSmoothChange& c) { return dropped.count(c.ObjectName) > 0; });
     const bool any = firstDropped != SmoothChanges.end();
     SmoothChanges.erase(firstDropped, SmoothChanges.end());
+    if (SmoothChanges.empty()) GlidingSlotHints.clear();
     if (any) RequestEquationRedraw();
 }
 
 void tObjectControls::DropAllSmoothChanges() {
+    GlidingSlotHints.clear();
     if (SmoothChanges.empty()) return;
     SmoothChanges.clear();
     RequestEquationRedraw();

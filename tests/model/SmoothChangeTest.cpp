@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using ::testing::ElementsAre;
 
@@ -122,6 +123,56 @@ TEST_F(SmoothChange, ALaterChangeOfASlotReplacesTheRunningOne) {
         EXPECT_LE(passes, 21);
         EXPECT_EQ(h.Store.GetVector(p, 1), (tVector3f{c.second, 0, 0})) << c.first << " then " << c.second;
         EXPECT_EQ(h.Redraws, 1);
+    }
+}
+
+// The store remembers which slots may be gliding, so that a new glide looks for an older one only then; the
+// older glide must still be found after everything that moves glides around or ends some of them.
+TEST_F(SmoothChange, ALaterChangeReplacesTheRunningOneAfterRenamesDeletionsAndEndedGlides) {
+    struct Case {
+        const char* label;
+        std::function<void(tObjectControls&)> between; // runs while P's slot 2 glides towards 4
+        const char* name;                              // P's name afterwards
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](tObjectControls&) {}, "P"},
+        {"rename", [](tObjectControls& s) { s.ChangeName("P", "R"); }, "R"},
+        {"rename twice", [](tObjectControls& s) { s.ChangeName("P", "R"); s.ChangeName("R", "S"); }, "S"},
+        {"rename onto a name that glided before",
+         [](tObjectControls& s) {
+             s.DeleteObject("Q");
+             s.ChangeName("P", "Q");
+         },
+         "Q"},
+        {"another object's glide deleted", [](tObjectControls& s) { s.DeleteObject("Q"); }, "P"},
+        {"another slot finished", [](tObjectControls& s) { for (int i = 0; i < 5; ++i) s.UpdateConstructions(); }, "P"},
+        {"everything finished, then a new glide",
+         [](tObjectControls& s) {
+             s.FinishSmoothChanges();
+             s.SetVector("P", 2, {-6, 0, 0}, true);
+         },
+         "P"},
+    };
+    for (const Case& c : cases) {
+        tStoreHarness h;
+        h.Store.CreateNewObject("P", "POINT");
+        h.Store.CreateNewObject("Q", "POINT");
+        h.Store.SetVector("Q", 2, {9, 9, 9}, true);
+        h.Store.SetVector("P", 1, {0, 0, 0}, true); // already there: ends in the first pass
+        h.Store.SetVector("P", 2, {4, 0, 0}, true);
+        h.Store.UpdateConstructions();
+        c.between(h.Store);
+        const Single from = h.Store.GetVector(c.name, 2).x;
+        h.Store.SetVector(c.name, 2, {-2, 0, 0}, true);
+        h.Store.UpdateConstructions();
+        EXPECT_FLOAT_EQ(h.Store.GetVector(c.name, 2).x, from + (-2 - from) / 20) << c.label << ": only the newer glide moves";
+        int passes = 1;
+        while (!h.Store.GetPendingSmoothChanges().empty() && passes < 100) {
+            h.Store.UpdateConstructions();
+            ++passes;
+        }
+        EXPECT_LE(passes, 21) << c.label;
+        EXPECT_EQ(h.Store.GetVector(c.name, 2), (tVector3f{-2, 0, 0})) << c.label;
     }
 }
 
