@@ -396,13 +396,13 @@ void tDirect3DDisplay::SelectionPass() {
 
 QImage tDirect3DDisplay::GrabFrame() {
     if (!Initialized) return {};
-    int w = 0, h = 0;
-    const std::vector<unsigned char> pixels = Device.ReadPixels(w, h);
-    if (w <= 0 || h <= 0) return {};
-    QImage image(w, h, QImage::Format_RGBA8888);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(pixels.data() + size_t(y) * size_t(w) * 4, size_t(w) * 4, image.scanLine(y));
-    return image.convertToFormat(QImage::Format_RGB32);
+    const tViewport& viewport = Device.GetViewport();
+    if (viewport.Width <= 0 || viewport.Height <= 0) return {};
+    // Read straight into the picture: one frame's worth of memory instead of three.
+    QImage image(viewport.Width, viewport.Height, QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    Device.ReadOpaquePixels(image.bits(), size_t(image.bytesPerLine()));
+    return image;
 }
 
 bool tDirect3DDisplay::SaveScreenShot(const std::string& FileName) {

@@ -2,13 +2,52 @@
 #include "TavikGLTexture.h"
 
 #include <QImage>
+#include <QOpenGLContext>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 // Not in the 3.3 core headers; widely available (and core since 4.6).
 constexpr GLenum kTextureMaxAnisotropy = 0x84FE;
 constexpr GLenum kMaxTextureMaxAnisotropy = 0x84FF;
+
+using tTexStorage2DFunction = void (*)(GLenum, GLsizei, GLenum, GLsizei, GLsizei);
+
+tTexStorage2DFunction TexStorage2D() {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context) return nullptr;
+    if (context->format().version() < qMakePair(4, 2) && !context->hasExtension("GL_ARB_texture_storage"))
+        return nullptr;
+    return reinterpret_cast<tTexStorage2DFunction>(context->getProcAddress("glTexStorage2D"));
+}
+
+// The grey values of an opaque picture whose every pixel has equal red, green and blue (so the channel
+// order does not matter); empty when any pixel has a colour or is not opaque.
+std::vector<unsigned char> GreyValues(const unsigned char* Pixels, int Width, int Height) {
+    const size_t count = size_t(Width) * size_t(Height);
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned char* p = Pixels + 4 * i;
+        if (p[0] != p[1] || p[1] != p[2] || p[3] != 255) return {};
+    }
+    std::vector<unsigned char> grey(count);
+    for (size_t i = 0; i < count; ++i) grey[i] = Pixels[4 * i];
+    return grey;
+}
+
+// Whether all Count pixels of PixelBytes bytes each equal the first.
+bool IsOneColour(const unsigned char* Pixels, size_t Count, size_t PixelBytes) {
+    for (size_t i = 1; i < Count; ++i)
+        if (std::memcmp(Pixels, Pixels + i * PixelBytes, PixelBytes) != 0) return false;
+    return true;
+}
+
+GLsizei MipmapLevels(int Width, int Height) {
+    GLsizei levels = 1;
+    for (int size = std::max(Width, Height); size > 1; size /= 2) ++levels;
+    return levels;
+}
 } // namespace
 
 tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const tImageRGBA& Image, tSampling Sampling,
@@ -21,6 +60,18 @@ tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const tImageRGBA& Image, t
 tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const QImage& Image, tSampling Sampling,
                        float Anisotropy)
     : Gl(Gl) {
+    // Grey scene pictures go up as their one channel.
+    if (Image.format() == QImage::Format_Grayscale8 && Sampling == tSampling::Mipmapped) {
+        if (Image.bytesPerLine() == Image.width()) {
+            Upload(Image.constBits(), Image.width(), Image.height(), Sampling, GL_RED, Anisotropy);
+            return;
+        }
+        std::vector<unsigned char> rows(size_t(Image.width()) * size_t(Image.height()));
+        for (int y = 0; y < Image.height(); ++y)
+            std::copy_n(Image.constScanLine(y), Image.width(), rows.data() + size_t(y) * size_t(Image.width()));
+        Upload(rows.data(), Image.width(), Image.height(), Sampling, GL_RED, Anisotropy);
+        return;
+    }
     // Opaque 32-bit pictures go up as they are (blue, green, red, alpha in memory); others are converted.
     if (Image.format() == QImage::Format_RGB32 && Image.bytesPerLine() == Image.width() * 4) {
         Upload(Image.constBits(), Image.width(), Image.height(), Sampling, GL_BGRA, Anisotropy);
@@ -44,11 +95,51 @@ void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSam
     Gl.glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     Gl.glGenTextures(1, &TextureId);
     Gl.glBindTexture(GL_TEXTURE_2D, TextureId);
-    Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // A grey scene texture (the grid textures are) is kept as one channel that the sampler reads back as
+    // grey and opaque: a quarter of the memory for the same texels, filtered channel by channel as before.
+    const std::vector<unsigned char> grey =
+        Mipmapped && Format != GL_RED ? GreyValues(Pixels, Width, Height) : std::vector<unsigned char>{};
+    SingleChannel = Format == GL_RED || !grey.empty();
+    const GLenum internalFormat = SingleChannel ? GL_R8 : GL_RGBA8;
+    const GLenum format = SingleChannel ? GL_RED : Format;
+    const unsigned char* data = grey.empty() ? Pixels : grey.data();
+    Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, SingleChannel ? 1 : 4);
     Gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    Gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width, Height, 0, Format, GL_UNSIGNED_BYTE, Pixels);
+    // With every level's storage made at once the driver need not keep the first level by itself and copy
+    // it into a full chain when the mipmaps are made (holding both for a moment).
+    const GLsizei levels = Mipmapped ? MipmapLevels(Width, Height) : 1;
+    const auto storage = Mipmapped ? TexStorage2D() : nullptr;
+    if (storage) {
+        storage(GL_TEXTURE_2D, levels, internalFormat, Width, Height);
+        Gl.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width, Height, format, GL_UNSIGNED_BYTE, data);
+    } else {
+        Gl.glTexImage2D(GL_TEXTURE_2D, 0, GLint(internalFormat), Width, Height, 0, format, GL_UNSIGNED_BYTE,
+                        data);
+    }
+    // The mipmaps of a picture of one colour are that colour: they are filled in directly instead of being
+    // made by the driver (on a software rasteriser that pass first compiles a shader of its own).
+    const size_t pixelBytes = SingleChannel ? 1 : 4;
+    const bool uniform = Mipmapped && IsOneColour(data, size_t(Width) * size_t(Height), pixelBytes);
+    if (uniform) {
+        std::vector<unsigned char> level;
+        for (GLsizei l = 1; l < levels; ++l) {
+            const int w = std::max(1, Width >> l), h = std::max(1, Height >> l);
+            level.resize(size_t(w) * size_t(h) * pixelBytes);
+            for (size_t i = 0; i < level.size(); ++i) level[i] = data[i % pixelBytes];
+            if (storage)
+                Gl.glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, w, h, format, GL_UNSIGNED_BYTE, level.data());
+            else
+                Gl.glTexImage2D(GL_TEXTURE_2D, l, GLint(internalFormat), w, h, 0, format, GL_UNSIGNED_BYTE,
+                                level.data());
+        }
+    }
+    if (SingleChannel) {
+        const GLint swizzle[] = {GL_RED, GL_RED, GL_RED, GL_ONE};
+        Gl.glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
+    Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (Sampling == tSampling::Mipmapped) {
-        Gl.glGenerateMipmap(GL_TEXTURE_2D);
+        if (!uniform) Gl.glGenerateMipmap(GL_TEXTURE_2D);
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -30,16 +30,20 @@ class tGLTexture {
     bool Replace(const QImage& Image);
 
     GLuint Id() const { return TextureId; }
+    // A grey, opaque mipmapped picture is stored as one channel (and sampled as grey).
+    bool IsSingleChannel() const { return SingleChannel; }
     int Width() const { return TextureWidth; }
     int Height() const { return TextureHeight; }
 
   private:
+    // Pixels: 4 bytes each in Format (GL_RGBA or GL_BGRA), or 1 grey byte each for GL_RED.
     void Upload(const unsigned char* Pixels, int Width, int Height, tSampling Sampling, GLenum Format,
                 float Anisotropy);
 
     QOpenGLFunctions_3_3_Core& Gl;
     GLuint TextureId = 0;
     bool Mipmapped = false;
+    bool SingleChannel = false;
     int TextureWidth = 0;
     int TextureHeight = 0;
 };

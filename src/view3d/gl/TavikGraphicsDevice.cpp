@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -661,6 +663,33 @@ void tGraphicsDevice::DrawScreenQuad(const tGLTexture& Texture, float Left, floa
     ++GLCalls;
     CurrentStates = saved;
     CurrentTexture = savedTexture;
+}
+
+void tGraphicsDevice::ReadOpaquePixels(unsigned char* Rows, size_t BytesPerRow) {
+    const int width = Viewport.Width, height = Viewport.Height;
+    if (width <= 0 || height <= 0 || BytesPerRow % 4 != 0 || BytesPerRow / 4 < size_t(width)) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, TargetFramebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, GLint(BytesPerRow / 4));
+    // Words 0xAARRGGBB in the machine's own byte order.
+    glReadPixels(Viewport.X, Viewport.Y, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, Rows);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    // The bottom row came first; turned over in place, so that no second picture is needed.
+    std::vector<uint32_t> spare(static_cast<size_t>(width));
+    const size_t rowBytes = spare.size() * sizeof(uint32_t);
+    auto opaque = [width](uint32_t* row) {
+        for (int x = 0; x < width; ++x) row[x] |= 0xff000000u;
+    };
+    for (int top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
+        auto* upper = reinterpret_cast<uint32_t*>(Rows + size_t(top) * BytesPerRow);
+        auto* lower = reinterpret_cast<uint32_t*>(Rows + size_t(bottom) * BytesPerRow);
+        opaque(upper);
+        if (upper == lower) break;
+        opaque(lower);
+        std::memcpy(spare.data(), upper, rowBytes);
+        std::memcpy(upper, lower, rowBytes);
+        std::memcpy(lower, spare.data(), rowBytes);
+    }
 }
 
 std::vector<unsigned char> tGraphicsDevice::ReadPixels(int& Width, int& Height) {

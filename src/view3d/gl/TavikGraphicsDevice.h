@@ -161,6 +161,9 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
 
     // The pixels of the target framebuffer's viewport, top row first, as opaque RGBA.
     std::vector<unsigned char> ReadPixels(int& Width, int& Height);
+    // The same pixels as 32-bit words 0xffRRGGBB (the layout of an opaque 32-bit picture), written straight
+    // into Rows: as many rows as the viewport is high, BytesPerRow apart, each at least its width × 4 bytes.
+    void ReadOpaquePixels(unsigned char* Rows, size_t BytesPerRow);
 
     // Anisotropic filtering for mipmapped textures: 8 on graphics hardware, 1 on software rasterisers,
     // where it costs more than it shows.

@@ -24,9 +24,9 @@ void DrawLines(QPainter& p, const std::vector<int>& positions, const QColor& col
     }
 }
 
-QImage BaseGrid(int planeWidth, const tGridColors& colors) {
+QImage BaseGrid(int planeWidth, const tGridColors& colors, QImage::Format format) {
     const int s = kPlaneGridTextureSize;
-    QImage image(s, s, QImage::Format_RGB32);
+    QImage image(s, s, format);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(0, 0, s, s, ToQColor(colors.Background));
@@ -100,12 +100,13 @@ tPlaneLayout LayoutOf(tGridPlane plane) {
 
 } // namespace
 
-QImage PaintPlaneGridTexture(tGridPlane Plane, int PlaneWidth, int AxeDescription, bool DarkMode) {
+QImage PaintPlaneGridTexture(tGridPlane Plane, int PlaneWidth, int AxeDescription, bool DarkMode,
+                             QImage::Format Format) {
     const tGridColors colors = GridColors(DarkMode);
     const QColor fg = ToQColor(colors.Foreground), bg = ToQColor(colors.Background);
     const int s = kPlaneGridTextureSize;
     const int c = RoundHalfEven(s / 2.0);
-    QImage image = BaseGrid(PlaneWidth, colors);
+    QImage image = BaseGrid(PlaneWidth, colors, Format);
     const tPlaneLayout layout = LayoutOf(Plane);
     {
         QPainter p(&image);
@@ -158,10 +159,10 @@ QImage PaintPlaneGridTexture(tGridPlane Plane, int PlaneWidth, int AxeDescriptio
     return image;
 }
 
-QImage PaintAxesGridTexture(int LineLength, bool DarkMode, int Width) {
+QImage PaintAxesGridTexture(int LineLength, bool DarkMode, int Width, QImage::Format Format) {
     const tGridColors colors = GridColors(DarkMode);
     const int s = kAxesGridTextureSize;
-    QImage image(Width, s, QImage::Format_RGB32);
+    QImage image(Width, s, Format);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(0, 0, Width, s, ToQColor(colors.Background));
