@@ -125,7 +125,7 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
     // and later, in both state sets: its inside is left out.
     const bool once = (Item.Kind == tDrawItemKind::Mesh && Item.Mesh == tStockMesh::Plane) ||
                       (fill == tFillMode::Solid && IsClosedMesh(Item) && Item.Material.diffuseA >= 1 &&
-                       SeenFromOutside(Bounds));
+                       !TurnsInsideOut(World) && SeenFromOutside(Bounds));
     const bool alone = PixelSizeOf(Bounds) > kLargeInstancePixels;
     for (const tCullMode cull : {tCullMode::CounterClockwise, tCullMode::Clockwise}) {
         if (cull == tCullMode::Clockwise && once) break;
