@@ -62,3 +62,11 @@ tPixelRay ComputePixelRay(int x, int y, const tViewport& Viewport, const tMatrix
     ray.Origin = {inv.m[3][0], inv.m[3][1], inv.m[3][2]};
     return ray;
 }
+
+bool TurnsInsideOut(const tMatrix4f& World) {
+    const auto& m = World.m;
+    const Single det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    return !(det > 0);
+}

@@ -25,6 +25,10 @@ tMatrix4f FrameView(const tVector3f& SceneEye, const tVector3f& SceneLook);
 // origin at Position (Scale and Position in scene terms; converted here).
 tMatrix4f WorldTransform(const tVector3f& Scale, const tVector3f& Direction, const tVector3f& Position);
 
+// Whether a placement turns meshes inside out (a negative determinant of its linear part): the faces of
+// their outside then run the other way round on screen.
+bool TurnsInsideOut(const tMatrix4f& World);
+
 // The ray through pixel (x, y): Origin is the eye, Origin + Direction the point of the pixel just beyond the
 // near plane (view depth 1.001). Direction is not normalised. Both in view coordinates. Under a parallel
 // projection Origin is the pixel's point at view depth 0 and Direction the view's unit depth step.

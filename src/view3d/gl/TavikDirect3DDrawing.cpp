@@ -85,6 +85,25 @@ Single tDirect3DDisplay::PixelSizeOf(const tBoundingSphere& Bounds) const {
     return Bounds.Radius / depth * MatProj.m[1][1] * Single(D3DDisplayHeight);
 }
 
+bool tDirect3DDisplay::IsClosedMesh(const tDrawItem& Item) {
+    switch (Item.Kind) {
+    case tDrawItemKind::Frustum:
+        return true;
+    case tDrawItemKind::Mesh:
+        return Item.Mesh == tStockMesh::Sphere || Item.Mesh == tStockMesh::Cube ||
+               Item.Mesh == tStockMesh::CylinderWithCaps || Item.Mesh == tStockMesh::Point;
+    default:
+        return false;
+    }
+}
+
+bool tDirect3DDisplay::SeenFromOutside(const tBoundingSphere& Bounds) const {
+    // The eyes of the red-green view stand beside the centre view; the textbook view has no eye point.
+    if (Bounds.Radius < 0 || Scene.AnaglyphMode || ObliqueCamera || IsParallelProjection(MatProj)) return false;
+    // Wholly beyond the near plane, so that no cut through the solid opens its inside to view.
+    return Vec3TransformCoord(Bounds.Centre, MatView).z - Bounds.Radius > kNearPlane;
+}
+
 void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& Item, const tMatrix4f& World,
                                   const tBoundingSphere& Bounds, tCommandList& Out) {
     const tDeviceMesh* mesh =
@@ -102,7 +121,11 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
     const tDeviceMaterial material = DeviceMaterialOf(Object, Item);
     // The plane is seen from its front only; every other mesh also from within (its inside after its
     // outside), so that closed shapes show through their translucent front and open ones from inside.
-    const bool once = Item.Kind == tDrawItemKind::Mesh && Item.Mesh == tStockMesh::Plane;
+    // Of a closed opaque solid seen from outside the outside covers every pixel its inside would paint,
+    // and later, in both state sets: its inside is left out.
+    const bool once = (Item.Kind == tDrawItemKind::Mesh && Item.Mesh == tStockMesh::Plane) ||
+                      (fill == tFillMode::Solid && IsClosedMesh(Item) && Item.Material.diffuseA >= 1 &&
+                       !TurnsInsideOut(World) && SeenFromOutside(Bounds));
     const bool alone = PixelSizeOf(Bounds) > kLargeInstancePixels;
     for (const tCullMode cull : {tCullMode::CounterClockwise, tCullMode::Clockwise}) {
         if (cull == tCullMode::Clockwise && once) break;

@@ -566,8 +566,12 @@ void tGraphicsDevice::DrawMeshInstances(const tDeviceMesh& Mesh, const tMeshInst
                           static_cast<GLsizeiptr>(block));
         InstanceUsed = offset + bytes;
         GLCalls += 3;
-        // A lone instance is culled by the rasteriser; in a run each instance drops its own winding.
-        const tCullMode hardware = n == 1 ? static_cast<tCullMode>(int(Instances[done].Cull)) : tCullMode::None;
+        // Instances that all drop the same winding are culled by the rasteriser (their dropped faces are
+        // never rasterised); in a mixed run each instance drops its own winding in the fragment shader.
+        const float cull = Instances[done].Cull;
+        const bool alike = std::all_of(Instances + done, Instances + done + n,
+                                       [cull](const tMeshInstance& i) { return i.Cull == cull; });
+        const tCullMode hardware = alike ? static_cast<tCullMode>(int(cull)) : tCullMode::None;
         ApplyStates(tVertexSource::Instances, World, View, Projection, hardware);
         BindVertexArray(Mesh.Vao);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,

@@ -114,3 +114,19 @@ TEST(PixelRay, CornersLieJustBeyondTheNearPlaneAndProjectBack) {
 }
 
 } // namespace
+
+// Only a placement that mirrors turns a mesh inside out; turning, stretching and moving never do.
+TEST(WorldTransform, TurnsInsideOutOnlyWhenItMirrors) {
+    struct {
+        tVector3f Scale, Direction;
+        bool InsideOut;
+    } cases[] = {
+        {{1, 1, 1}, {0, 0, 1}, false},   {{20, 20, 20}, {1, 2, 3}, false}, {{0.5f, 3, 7}, {-1, 0, 0}, false},
+        {{-1, 1, 1}, {0, 0, 1}, true},   {{2, 2, -2}, {0, 1, 0}, true},    {{-1, -1, 1}, {1, 1, 1}, false},
+        {{-1, -1, -1}, {0, 0, 1}, true}, {{0, 1, 1}, {0, 0, 1}, true}, // flat: no outside to speak of
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Scale.x << " " << c.Scale.y << " " << c.Scale.z);
+        EXPECT_EQ(TurnsInsideOut(WorldTransform(c.Scale, c.Direction, {3, -4, 5})), c.InsideOut);
+    }
+}

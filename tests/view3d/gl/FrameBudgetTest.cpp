@@ -114,7 +114,7 @@ TEST(FrameBudget, DrawCallsOfFixedProjectsStayAtTheirMeasuredCount) {
         const char* Example;
         int Measured;
     };
-    for (const tBudget& b : {tBudget{"EXAMPLE_PYRAMID", 18}, tBudget{"EXAMPLE_POINTS", 12}, tBudget{"EXAMPLE_BEAR", 38}}) {
+    for (const tBudget& b : {tBudget{"EXAMPLE_PYRAMID", 18}, tBudget{"EXAMPLE_POINTS", 12}, tBudget{"EXAMPLE_BEAR", 22}}) {
         tGLWorld world(320, 200);
         K3D_REQUIRE_GL(world);
         ASSERT_TRUE(world.LoadExample(b.Example));
@@ -122,6 +122,40 @@ TEST(FrameBudget, DrawCallsOfFixedProjectsStayAtTheirMeasuredCount) {
         const int draws = world.Display().LastFrameDrawCalls();
         std::printf("%s: %d draw calls, %d GL calls\n", b.Example, draws, world.Display().LastFrameGLCalls());
         EXPECT_LT(draws, 2 * b.Measured) << b.Example;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Of a closed opaque solid seen from outside only the outside is drawn; a translucent one shows its inside
+// through its front, and from within an opaque one its inside is all there is to see.
+TEST(ClosedSolids, InsideDrawnOnlyWhereItCanBeSeen) {
+    tGLWorld world(320, 200);
+    K3D_REQUIRE_GL(world);
+    world.Objects.DeleteAllObjects();
+    world.Scene.SetBackgroundColor({0, 0, 0, 1});
+    world.Camera.SetPosition({0, -100, 0}, false);
+    world.Camera.SetLookPosition({0, 0, 0}, false);
+    const std::string sphere = world.Add(kCategorySpherePointRadius, {{0, 0, 0}, {20, 0, 0}}, {1, 0, 0, 1});
+    world.Frame();
+    const long long opaque = world.Display().LastFrameVertices();
+    world.Objects.SetMaterial(sphere, MakeMaterial(1, 0, 0, 0.5f, 1, 0, 0, 0.5f, 1, 1, 1, 0.5f, 255, true));
+    world.Frame();
+    const long long translucent = world.Display().LastFrameVertices();
+    ASSERT_GT(opaque, 0);
+    EXPECT_EQ(translucent, 2 * opaque) << "a translucent sphere is drawn inside and outside";
+
+    // The eye within the opaque sphere, near its centre: the inside fills the view.
+    world.Objects.SetMaterial(sphere, MakeMaterial(1, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 255, true));
+    world.Camera.SetPosition({0, -5, 0}, false);
+    const QImage within = world.Frame();
+    EXPECT_EQ(world.Display().LastFrameVertices(), translucent);
+    for (const auto& [x, y] : {std::pair{160, 100}, std::pair{10, 10}, std::pair{310, 190}}) {
+        const tRgb p = PixelAt(within, x, y);
+        EXPECT_GT(p.r, 20) << "the sphere's dimly lit inside at " << x << ", " << y;
+        EXPECT_LT(p.g + p.b, 10) << x << ", " << y;
     }
 }
 
