@@ -3,6 +3,7 @@
 #include "TavikApplication.h"
 #include "TavikBugReport.h"
 #include "TavikCameraProcedures.h"
+#include "TavikCommandLineHelp.h"
 #include "TavikConstructionProcedures.h"
 #include "TavikDiskProcedures.h"
 #include "TavikLanguages.h"
@@ -53,6 +54,16 @@ int RunScreenshotCommand(const tScreenshotRequest& request) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    switch (InfoRequestOf(arguments)) {
+    case tInfoRequest::Help:
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    case tInfoRequest::Version:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case tInfoRequest::None:
+        break;
+    }
     tScreenshotRequest request;
     tReportRequest reportRequest;
     std::string error;

@@ -1,4 +1,5 @@
 // The window-less report export: its command line, and writing a report of an example and of a project.
+#include "TavikCommandLineHelp.h"
 #include "TavikReportCommand.h"
 
 #include <QDir>
@@ -70,4 +71,28 @@ TEST(ReportCommand, WritesTheReportOfAnExampleObjectAndFailsCleanly) {
     EXPECT_EQ(RunReportCommand(request, error), 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("gerade.pdf"), QStringLiteral("gerade.png")}));
+}
+
+// "--help" and "--version" are answered on the terminal wherever they stand; anything else opens the program.
+TEST(CommandLineHelp, HelpAndVersionAreRecognisedAnywhere) {
+    struct tCase {
+        std::vector<std::string> Arguments;
+        tInfoRequest Expected;
+    } cases[] = {
+        {{}, tInfoRequest::None},
+        {{"project.kelvarion3d"}, tInfoRequest::None},
+        {{"--help"}, tInfoRequest::Help},
+        {{"-h"}, tInfoRequest::Help},
+        {{"--screenshot", "out.png", "--help"}, tInfoRequest::Help},
+        {{"--version"}, tInfoRequest::Version},
+        {{"--version", "--help"}, tInfoRequest::Help},
+        {{"--helpful.kelvarion3d"}, tInfoRequest::None},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.Arguments.empty() ? std::string("(none)") : c.Arguments.front());
+        EXPECT_EQ(InfoRequestOf(c.Arguments), c.Expected);
+    }
+    for (const char* form : {"--screenshot OUT.png", "--report OBJECT", "--help", "[FILE.kelvarion3d]"})
+        EXPECT_NE(UsageText().find(form), std::string::npos) << form;
+    EXPECT_EQ(VersionText().rfind("Kelvarion3D ", 0), 0u);
 }
