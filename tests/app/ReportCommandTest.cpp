@@ -1,4 +1,5 @@
 // The window-less report export: its command line, and writing a report of an example and of a project.
+#include "PopupTestSupport.h"
 #include "TavikCommandLineHelp.h"
 #include "TavikReportCommand.h"
 
@@ -42,6 +43,7 @@ TEST(ReportCommand, CommandLinesAreReadOrRefused) {
 }
 
 TEST(ReportCommand, WritesTheReportOfAnExampleObjectAndFailsCleanly) {
+    PopupTestApplication(); // the report is laid out with the application's fonts, also when run alone
     QTemporaryDir dir;
     tReportRequest request;
     request.Requested = true;
