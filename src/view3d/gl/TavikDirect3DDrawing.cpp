@@ -108,12 +108,13 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
                                   const tBoundingSphere& Bounds, tCommandList& Out) {
     const tDeviceMesh* mesh =
         Item.Kind == tDrawItemKind::Mesh ? Meshes[static_cast<size_t>(Item.Mesh)].get() : GeneratedMesh(Item);
+    const Single screenSize = PixelSizeOf(Bounds);
     if (Item.Kind == tDrawItemKind::Mesh && CoarseMeshes[size_t(Item.Mesh)] && Bounds.Radius > 0) {
         // Thickness across the axis (the sphere's diameter) in pixels, seen at the distance of the middle.
         const Single across = Item.Mesh == tStockMesh::Sphere ? 2 * std::fabs(Item.Scale.x)
                                                               : 2 * std::max(std::fabs(Item.Scale.x), std::fabs(Item.Scale.y));
         const Single pixels = PixelSizeOf({Bounds.Centre, across / 2});
-        if (pixels < kCoarsePixels && PixelSizeOf(Bounds) < kCoarseLengthPixels) mesh = CoarseMeshes[size_t(Item.Mesh)].get();
+        if (pixels < kCoarsePixels && screenSize < kCoarseLengthPixels) mesh = CoarseMeshes[size_t(Item.Mesh)].get();
     }
     if (!mesh) return;
     const tGLTexture* texture = SelectTexture(Item.Texture);
@@ -126,7 +127,7 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
     const bool once = (Item.Kind == tDrawItemKind::Mesh && Item.Mesh == tStockMesh::Plane) ||
                       (fill == tFillMode::Solid && IsClosedMesh(Item) && Item.Material.diffuseA >= 1 &&
                        !TurnsInsideOut(World) && SeenFromOutside(Bounds));
-    const bool alone = PixelSizeOf(Bounds) > kLargeInstancePixels;
+    const bool alone = screenSize > kLargeInstancePixels;
     for (const tCullMode cull : {tCullMode::CounterClockwise, tCullMode::Clockwise}) {
         if (cull == tCullMode::Clockwise && once) break;
         tCommand* run = Out.Commands.empty() ? nullptr : &Out.Commands.back();

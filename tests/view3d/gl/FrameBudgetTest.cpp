@@ -125,19 +125,13 @@ TEST(FrameBudget, DrawCallsOfFixedProjectsStayAtTheirMeasuredCount) {
     }
 }
 
-} // namespace
-
-namespace {
 
 // Of a closed opaque solid seen from outside only the outside is drawn; a translucent one shows its inside
 // through its front, and from within an opaque one its inside is all there is to see.
 TEST(ClosedSolids, InsideDrawnOnlyWhereItCanBeSeen) {
     tGLWorld world(320, 200);
     K3D_REQUIRE_GL(world);
-    world.Objects.DeleteAllObjects();
-    world.Scene.SetBackgroundColor({0, 0, 0, 1});
-    world.Camera.SetPosition({0, -100, 0}, false);
-    world.Camera.SetLookPosition({0, 0, 0}, false);
+    world.EmptyOnBlack();
     const std::string sphere = world.Add(kCategorySpherePointRadius, {{0, 0, 0}, {20, 0, 0}}, {1, 0, 0, 1});
     world.Frame();
     const long long opaque = world.Display().LastFrameVertices();

@@ -41,6 +41,13 @@ std::string tGLWorld::Add(const std::string& Category, std::initializer_list<tVe
     return name;
 }
 
+void tGLWorld::EmptyOnBlack() {
+    Objects.DeleteAllObjects();
+    Scene.SetBackgroundColor({0, 0, 0, 1});
+    Camera.SetPosition({0, -100, 0}, false);
+    Camera.SetLookPosition({0, 0, 0}, false);
+}
+
 bool tGLWorld::LoadExample(const std::string& Name) {
     if (!Disk.LoadExampleProject(Name)) return false;
     SettleScene(Objects, Camera);

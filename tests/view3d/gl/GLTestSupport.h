@@ -48,6 +48,8 @@ class tGLWorld {
     // A free object with the given slots and an opaque material of the given diffuse colour.
     std::string Add(const std::string& Category, std::initializer_list<tVector3f> Slots,
                     tVector4f Color = {0.8f, 0.2f, 0.2f, 1});
+    // No objects, a black background, the eye 100 units in front of the origin looking at it.
+    void EmptyOnBlack();
     // Loads a built-in example and lets its glides finish.
     bool LoadExample(const std::string& Name);
 };

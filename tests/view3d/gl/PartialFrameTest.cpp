@@ -117,10 +117,7 @@ TEST_F(PartialFrame, AnythingElseThatChangedPaintsTheWholeView) {
 TEST(FrustumCulling, LeavesOutWhatLiesOutsideAndDrawsWhatReachesIn) {
     tGLWorld world(320, 200);
     K3D_REQUIRE_GL(world);
-    world.Objects.DeleteAllObjects();
-    world.Scene.SetBackgroundColor({0, 0, 0, 1});
-    world.Camera.SetPosition({0, -100, 0}, false);
-    world.Camera.SetLookPosition({0, 0, 0}, false);
+    world.EmptyOnBlack();
     // A red sphere in the middle, a green one far off to the side, a blue one across the left edge.
     world.Add(kCategorySpherePointRadius, {{0, 0, 0}, {5, 0, 0}}, {1, 0, 0, 1});
     world.Add(kCategorySpherePointRadius, {{0, 0, 400}, {5, 0, 0}}, {0, 1, 0, 1});
