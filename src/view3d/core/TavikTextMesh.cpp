@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,7 +45,8 @@ void AddFaces(tMesh& m, const tGlyphShape& g, double X, double Depth) {
 }
 
 // The walls along every contour: one quad per edge, facing away from the filled side (the right of the
-// contour's direction). Corners where the outline turns gently share one normal.
+// contour's direction). Where the outline turns gently the two edges share their corner vertices (and so
+// one normal); at a sharp corner each edge has its own.
 void AddWalls(tMesh& m, const tGlyphShape& g, double X, double Depth) {
     for (const auto& contour : g.Contours) {
         const size_t n = contour.size();
@@ -55,25 +57,22 @@ void AddWalls(tMesh& m, const tGlyphShape& g, double X, double Depth) {
             const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
             return len > 0 ? tGlyphPoint{dx / len, dy / len} : tGlyphPoint{0, 0};
         };
-        const uint32_t first = static_cast<uint32_t>(m.Vertices.size());
-        // Edge i has vertices first + 4i: start low, end low, end high, start high.
+        // At contour point i edge i − 1 ends and edge i starts: Start[i] is the pair (low, high) edge i
+        // starts from, End[i] the one edge i − 1 ends at.
+        struct tPair {
+            uint32_t Low, High;
+        };
+        std::vector<tPair> start(n), end(n);
         for (size_t i = 0; i < n; ++i) {
-            const tGlyphPoint& a = contour[i];
-            const tGlyphPoint& b = contour[(i + 1) % n];
-            const uint32_t v0 = AddVertex(m, X + a.x, a.y, 0, 0, 0);
-            const uint32_t v1 = AddVertex(m, X + b.x, b.y, 0, 1, 0);
-            const uint32_t v2 = AddVertex(m, X + b.x, b.y, Depth, 1, 1);
-            const uint32_t v3 = AddVertex(m, X + a.x, a.y, Depth, 0, 1);
-            m.Indices.insert(m.Indices.end(), {v0, v1, v2, v0, v2, v3});
+            const tGlyphPoint& p = contour[i];
+            const tGlyphPoint d0 = dir(i + n - 1), d1 = dir(i);
+            const bool gentle = d0.x * d1.x + d0.y * d1.y >= kSmoothTurnCos;
+            end[i] = {AddVertex(m, X + p.x, p.y, 0, 1, 0), AddVertex(m, X + p.x, p.y, Depth, 1, 1)};
+            start[i] = gentle ? end[i] : tPair{AddVertex(m, X + p.x, p.y, 0, 0, 0), AddVertex(m, X + p.x, p.y, Depth, 0, 1)};
         }
-        // At contour point i + 1 edge i ends and edge i + 1 starts: a gentle turn joins their normals (the
-        // start vertices take the end vertices as representatives, which stay their own).
         for (size_t i = 0; i < n; ++i) {
-            const tGlyphPoint d0 = dir(i), d1 = dir(i + 1);
-            if (d0.x * d1.x + d0.y * d1.y < kSmoothTurnCos) continue;
-            const uint32_t endEdge = first + uint32_t(4 * i), startEdge = first + uint32_t(4 * ((i + 1) % n));
-            m.PointReps[startEdge + 0] = m.PointReps[endEdge + 1];
-            m.PointReps[startEdge + 3] = m.PointReps[endEdge + 2];
+            const tPair a = start[i], b = end[(i + 1) % n];
+            m.Indices.insert(m.Indices.end(), {a.Low, b.Low, b.High, a.Low, b.High, a.High});
         }
     }
 }
@@ -98,6 +97,12 @@ tMesh tTextMeshBuilder::Build(const std::string& Text, Single Depth) {
     }
     if (!m.Indices.empty()) m.Subsets.push_back({0, static_cast<uint32_t>(m.Indices.size())});
     ComputeMeshNormals(m);
+    // Kept for picking and drawing as long as the text is shown: no room to spare, and the smoothing
+    // groups have served their purpose.
+    m.Vertices.shrink_to_fit();
+    m.Indices.shrink_to_fit();
+    m.PointReps.clear();
+    m.PointReps.shrink_to_fit();
     return m;
 }
 
