@@ -88,6 +88,7 @@ Single tDirect3DDisplay::PixelSizeOf(const tBoundingSphere& Bounds) const {
 bool tDirect3DDisplay::IsClosedMesh(const tDrawItem& Item) {
     switch (Item.Kind) {
     case tDrawItemKind::Frustum:
+    case tDrawItemKind::Text3D: // each glyph's two faces and the walls along all its outlines
         return true;
     case tDrawItemKind::Mesh:
         return Item.Mesh == tStockMesh::Sphere || Item.Mesh == tStockMesh::Cube ||

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -129,17 +130,38 @@ TEST(FrameBudget, DrawCallsOfFixedProjectsStayAtTheirMeasuredCount) {
 // Of a closed opaque solid seen from outside only the outside is drawn; a translucent one shows its inside
 // through its front, and from within an opaque one its inside is all there is to see.
 TEST(ClosedSolids, InsideDrawnOnlyWhereItCanBeSeen) {
+    const tMaterial halfTransparent = MakeMaterial(1, 0, 0, 0.5f, 1, 0, 0, 0.5f, 1, 1, 1, 0.5f, 255, true);
+    // Closed solids: a sphere, and an extruded text (each glyph's faces and the walls along its outlines).
+    struct tSolid {
+        const char* Category;
+        std::function<std::string(tGLWorld&)> Add;
+    };
+    const tSolid solids[] = {
+        {kCategorySpherePointRadius,
+         [](tGLWorld& w) { return w.Add(kCategorySpherePointRadius, {{0, 0, 0}, {20, 0, 0}}, {1, 0, 0, 1}); }},
+        {kCategoryText3D, [](tGLWorld& w) { return w.Add(kCategoryText3D, {{0, 0, 0}}, {1, 0, 0, 1}); }},
+    };
+    for (const tSolid& solid : solids) {
+        tGLWorld world(320, 200);
+        K3D_REQUIRE_GL(world);
+        world.EmptyOnBlack();
+        const std::string name = solid.Add(world);
+        world.Frame();
+        const long long opaque = world.Display().LastFrameVertices();
+        world.Objects.SetMaterial(name, halfTransparent);
+        world.Frame();
+        const long long translucent = world.Display().LastFrameVertices();
+        ASSERT_GT(opaque, 0) << solid.Category;
+        EXPECT_EQ(translucent, 2 * opaque) << solid.Category << ": a translucent solid is drawn inside and outside";
+    }
+
     tGLWorld world(320, 200);
     K3D_REQUIRE_GL(world);
     world.EmptyOnBlack();
     const std::string sphere = world.Add(kCategorySpherePointRadius, {{0, 0, 0}, {20, 0, 0}}, {1, 0, 0, 1});
-    world.Frame();
-    const long long opaque = world.Display().LastFrameVertices();
-    world.Objects.SetMaterial(sphere, MakeMaterial(1, 0, 0, 0.5f, 1, 0, 0, 0.5f, 1, 1, 1, 0.5f, 255, true));
+    world.Objects.SetMaterial(sphere, halfTransparent);
     world.Frame();
     const long long translucent = world.Display().LastFrameVertices();
-    ASSERT_GT(opaque, 0);
-    EXPECT_EQ(translucent, 2 * opaque) << "a translucent sphere is drawn inside and outside";
 
     // The eye within the opaque sphere, near its centre: the inside fills the view.
     world.Objects.SetMaterial(sphere, MakeMaterial(1, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 255, true));
