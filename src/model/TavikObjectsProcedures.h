@@ -215,6 +215,8 @@ class tObjectControls {
     void PrefetchStep(const tConstructionStep& step) const;
     void DropSmoothChangesOf(const std::vector<std::string>& names);
     void DropAllSmoothChanges();
+    // Empties the list and gives its room back: loading a project glides every slot at once.
+    void ReleaseSmoothChanges();
     void RequestEquationRedraw();
     const tObjectData* CurrentRenderObject() const;
 

@@ -124,9 +124,13 @@ void tObjectControls::StepSmoothChanges() {
         std::all_of(SmoothChanges.begin(), SmoothChanges.end(),
                     [](const tVectorDataForSmoothChange& c) { return c.SmoothChangeFinished; });
     if (allFinished) {
-        SmoothChanges.clear();
+        ReleaseSmoothChanges();
         GlidingSlotHints.clear();
     }
+}
+
+void tObjectControls::ReleaseSmoothChanges() {
+    std::vector<tVectorDataForSmoothChange>().swap(SmoothChanges); // clear() would keep the room
 }
 
 void tObjectControls::FinishSmoothChanges() {
@@ -136,7 +140,7 @@ void tObjectControls::FinishSmoothChanges() {
         if (tObjectData* object = FindObject(change.ObjectName))
             object->Vectors[SlotIndex(change.VectorNr)] = change.NewVector;
     }
-    SmoothChanges.clear();
+    ReleaseSmoothChanges();
     GlidingSlotHints.clear();
     RequestEquationRedraw();
 }
@@ -148,14 +152,17 @@ void tObjectControls::DropSmoothChangesOf(const std::vector<std::string>& names)
                        [&](const tVectorDataForSmoothChange& c) { return dropped.count(c.ObjectName) > 0; });
     const bool any = firstDropped != SmoothChanges.end();
     SmoothChanges.erase(firstDropped, SmoothChanges.end());
-    if (SmoothChanges.empty()) GlidingSlotHints.clear();
+    if (SmoothChanges.empty()) {
+        ReleaseSmoothChanges();
+        GlidingSlotHints.clear();
+    }
     if (any) RequestEquationRedraw();
 }
 
 void tObjectControls::DropAllSmoothChanges() {
     GlidingSlotHints.clear();
     if (SmoothChanges.empty()) return;
-    SmoothChanges.clear();
+    ReleaseSmoothChanges();
     RequestEquationRedraw();
 }
 

@@ -306,3 +306,24 @@ TEST_F(SmoothChange, WithoutAnUpdaterOnlyTheAnimationRuns) {
     Store.UpdateConstructions();
     EXPECT_FLOAT_EQ(Store.GetVector("M", 1).x, 0.1f);
 }
+
+// Loading a project glides every slot at once; however the glides end, the list gives its room back.
+TEST_F(SmoothChange, EndedGlidesGiveTheirRoomBack) {
+    const std::vector<std::pair<const char*, std::function<void(tObjectControls&, const std::string&)>>> endings = {
+        {"run to the end", [](tObjectControls& s, const std::string&) {
+             for (int pass = 0; pass < 30; ++pass) s.UpdateConstructions();
+         }},
+        {"finished at once", [](tObjectControls& s, const std::string&) { s.FinishSmoothChanges(); }},
+        {"object deleted", [](tObjectControls& s, const std::string& name) { s.DeleteObject(name); }},
+        {"store emptied", [](tObjectControls& s, const std::string&) { s.DeleteAllObjects(); }},
+    };
+    for (const auto& [how, end] : endings) {
+        const std::string p = Store.CreateNewObject("P", "POINT");
+        for (int k = 0; k < 200; ++k) Store.SetVector(p, 1 + k % 3, {float(k), 1, 2}, true);
+        ASSERT_FALSE(Store.GetPendingSmoothChanges().empty()) << how;
+        end(Store, p);
+        EXPECT_TRUE(Store.GetPendingSmoothChanges().empty()) << how;
+        EXPECT_EQ(Store.GetPendingSmoothChanges().capacity(), 0u) << how;
+        Store.DeleteAllObjects();
+    }
+}
