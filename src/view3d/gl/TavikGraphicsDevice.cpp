@@ -236,6 +236,8 @@ bool tGraphicsDevice::Initialize(std::string& Error) {
 
 void tGraphicsDevice::Release() {
     if (!Program) return;
+    if (PortionFence) glDeleteSync(PortionFence);
+    PortionFence = nullptr;
     glDeleteBuffers(1, &InstanceBuffer);
     glDeleteBuffers(1, &ScratchVbo);
     glDeleteVertexArrays(1, &ScratchVao);
@@ -520,10 +522,18 @@ void tGraphicsDevice::Submitted(long long VertexCount) {
     Vertices += VertexCount;
     VerticesSinceFlush += VertexCount;
     // A software rasteriser keeps every triangle of the frame binned until the frame is flushed (and
-    // several frames' worth in flight); handing it the work in portions bounds that memory.
+    // several frames' worth in flight); handing it the work in portions, and letting a portion go only
+    // when the one before it is done, bounds that memory. Vertex work is the slower side, so the wait
+    // seldom costs anything.
     if (VerticesSinceFlush >= kVerticesPerFlush) {
+        if (PortionFence) {
+            glClientWaitSync(PortionFence, 0, kPortionWaitNanoseconds);
+            glDeleteSync(PortionFence);
+            GLCalls += 2;
+        }
+        PortionFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
-        ++GLCalls;
+        GLCalls += 2;
         VerticesSinceFlush = 0;
     }
 }

@@ -215,6 +215,10 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     long long Vertices = 0;
     long long VerticesSinceFlush = 0;
     static constexpr long long kVerticesPerFlush = 16384;
+    // The fence after the portion of work handed over last (see Submitted), and how long to wait for it
+    // at most before going on regardless.
+    GLsync PortionFence = nullptr;
+    static constexpr GLuint64 kPortionWaitNanoseconds = 1'000'000'000;
     float Anisotropy = 1;
 
     struct tUniforms {
