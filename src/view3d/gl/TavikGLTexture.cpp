@@ -36,6 +36,24 @@ std::vector<unsigned char> GreyValues(const unsigned char* Pixels, int Width, in
     return grey;
 }
 
+// The alpha of each pixel of a premultiplied picture that holds nothing but white with some alpha (each
+// pixel's red, green and blue equal its alpha), row after row; empty when any pixel holds another colour.
+std::vector<unsigned char> CoverageValues(const QImage& Image) {
+    if (Image.format() != QImage::Format_ARGB32_Premultiplied) return {};
+    const int w = Image.width(), h = Image.height();
+    std::vector<unsigned char> alpha(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = row[x];
+            const int a = qAlpha(p);
+            if (qRed(p) != a || qGreen(p) != a || qBlue(p) != a) return {};
+            alpha[size_t(y) * size_t(w) + size_t(x)] = static_cast<unsigned char>(a);
+        }
+    }
+    return alpha;
+}
+
 // Whether all Count pixels of PixelBytes bytes each equal the first.
 bool IsOneColour(const unsigned char* Pixels, size_t Count, size_t PixelBytes) {
     for (size_t i = 1; i < Count; ++i)
@@ -54,7 +72,7 @@ tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const tImageRGBA& Image, t
                        float Anisotropy)
     : Gl(Gl) {
     Upload(reinterpret_cast<const unsigned char*>(Image.Pixels.data()), Image.Width, Image.Height, Sampling,
-           GL_RGBA, Anisotropy);
+           tChannels::Rgba, Anisotropy);
 }
 
 tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const QImage& Image, tSampling Sampling,
@@ -63,29 +81,37 @@ tGLTexture::tGLTexture(QOpenGLFunctions_3_3_Core& Gl, const QImage& Image, tSamp
     // Grey scene pictures go up as their one channel.
     if (Image.format() == QImage::Format_Grayscale8 && Sampling == tSampling::Mipmapped) {
         if (Image.bytesPerLine() == Image.width()) {
-            Upload(Image.constBits(), Image.width(), Image.height(), Sampling, GL_RED, Anisotropy);
+            Upload(Image.constBits(), Image.width(), Image.height(), Sampling, tChannels::Grey, Anisotropy);
             return;
         }
         std::vector<unsigned char> rows(size_t(Image.width()) * size_t(Image.height()));
         for (int y = 0; y < Image.height(); ++y)
             std::copy_n(Image.constScanLine(y), Image.width(), rows.data() + size_t(y) * size_t(Image.width()));
-        Upload(rows.data(), Image.width(), Image.height(), Sampling, GL_RED, Anisotropy);
+        Upload(rows.data(), Image.width(), Image.height(), Sampling, tChannels::Grey, Anisotropy);
         return;
+    }
+    // Rendered texts go up as their coverage.
+    if (Sampling == tSampling::Pixel) {
+        const std::vector<unsigned char> alpha = CoverageValues(Image);
+        if (!alpha.empty()) {
+            Upload(alpha.data(), Image.width(), Image.height(), Sampling, tChannels::Coverage, Anisotropy);
+            return;
+        }
     }
     // Opaque 32-bit pictures go up as they are (blue, green, red, alpha in memory); others are converted.
     if (Image.format() == QImage::Format_RGB32 && Image.bytesPerLine() == Image.width() * 4) {
-        Upload(Image.constBits(), Image.width(), Image.height(), Sampling, GL_BGRA, Anisotropy);
+        Upload(Image.constBits(), Image.width(), Image.height(), Sampling, tChannels::Bgra, Anisotropy);
         return;
     }
     const QImage rgba = Image.convertToFormat(QImage::Format_RGBA8888);
-    Upload(rgba.constBits(), rgba.width(), rgba.height(), Sampling, GL_RGBA, Anisotropy);
+    Upload(rgba.constBits(), rgba.width(), rgba.height(), Sampling, tChannels::Rgba, Anisotropy);
 }
 
 tGLTexture::~tGLTexture() {
     if (TextureId) Gl.glDeleteTextures(1, &TextureId);
 }
 
-void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSampling Sampling, GLenum Format,
+void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSampling Sampling, tChannels Channels,
                         float Anisotropy) {
     TextureWidth = Width;
     TextureHeight = Height;
@@ -97,13 +123,16 @@ void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSam
     Gl.glBindTexture(GL_TEXTURE_2D, TextureId);
     // A grey scene texture (the grid textures are) is kept as one channel that the sampler reads back as
     // grey and opaque: a quarter of the memory for the same texels, filtered channel by channel as before.
+    const bool fourChannels = Channels == tChannels::Rgba || Channels == tChannels::Bgra;
     const std::vector<unsigned char> grey =
-        Mipmapped && Format != GL_RED ? GreyValues(Pixels, Width, Height) : std::vector<unsigned char>{};
-    SingleChannel = Format == GL_RED || !grey.empty();
-    const GLenum internalFormat = SingleChannel ? GL_R8 : GL_RGBA8;
-    const GLenum format = SingleChannel ? GL_RED : Format;
+        Mipmapped && fourChannels ? GreyValues(Pixels, Width, Height) : std::vector<unsigned char>{};
+    SingleChannel = Channels == tChannels::Grey || !grey.empty();
+    Coverage = Channels == tChannels::Coverage;
+    const bool oneByte = SingleChannel || Coverage;
+    const GLenum internalFormat = oneByte ? GL_R8 : GL_RGBA8;
+    const GLenum format = oneByte ? GL_RED : Channels == tChannels::Bgra ? GL_BGRA : GL_RGBA;
     const unsigned char* data = grey.empty() ? Pixels : grey.data();
-    Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, SingleChannel ? 1 : 4);
+    Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, oneByte ? 1 : 4);
     Gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     // With every level's storage made at once the driver need not keep the first level by itself and copy
     // it into a full chain when the mipmaps are made (holding both for a moment).
@@ -118,7 +147,7 @@ void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSam
     }
     // The mipmaps of a picture of one colour are that colour: they are filled in directly instead of being
     // made by the driver (on a software rasteriser that pass first compiles a shader of its own).
-    const size_t pixelBytes = SingleChannel ? 1 : 4;
+    const size_t pixelBytes = oneByte ? 1 : 4;
     const bool uniform = Mipmapped && IsOneColour(data, size_t(Width) * size_t(Height), pixelBytes);
     if (uniform) {
         std::vector<unsigned char> level;
@@ -135,6 +164,9 @@ void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSam
     }
     if (SingleChannel) {
         const GLint swizzle[] = {GL_RED, GL_RED, GL_RED, GL_ONE};
+        Gl.glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    } else if (Coverage) {
+        const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         Gl.glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     }
     Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -163,14 +195,18 @@ void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSam
 
 bool tGLTexture::Replace(const QImage& Image) {
     if (Mipmapped || Image.width() != TextureWidth || Image.height() != TextureHeight) return false;
-    const QImage rgba = Image.convertToFormat(QImage::Format_RGBA8888);
+    // A coverage texture takes only coverage; a four-channel one takes anything.
+    const std::vector<unsigned char> alpha = Coverage ? CoverageValues(Image) : std::vector<unsigned char>{};
+    if (Coverage && alpha.empty()) return false;
+    const QImage rgba = Coverage ? QImage() : Image.convertToFormat(QImage::Format_RGBA8888);
     GLint previous = 0;
     Gl.glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     Gl.glBindTexture(GL_TEXTURE_2D, TextureId);
-    Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, Coverage ? 1 : 4);
     Gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    Gl.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TextureWidth, TextureHeight, GL_RGBA, GL_UNSIGNED_BYTE,
-                       rgba.constBits());
+    Gl.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TextureWidth, TextureHeight, Coverage ? GL_RED : GL_RGBA,
+                       GL_UNSIGNED_BYTE, Coverage ? alpha.data() : rgba.constBits());
+    Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     Gl.glBindTexture(GL_TEXTURE_2D, GLuint(previous));
     return true;
 }

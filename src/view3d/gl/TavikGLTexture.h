@@ -32,18 +32,27 @@ class tGLTexture {
     GLuint Id() const { return TextureId; }
     // A grey, opaque mipmapped picture is stored as one channel (and sampled as grey).
     bool IsSingleChannel() const { return SingleChannel; }
+    // White on transparent drawn pixel for pixel (a rendered text: its glyphs' coverage is the alpha) is
+    // stored as that one alpha channel (and sampled as white with that alpha).
+    bool IsCoverage() const { return Coverage; }
     int Width() const { return TextureWidth; }
     int Height() const { return TextureHeight; }
 
   private:
-    // Pixels: 4 bytes each in Format (GL_RGBA or GL_BGRA), or 1 grey byte each for GL_RED.
-    void Upload(const unsigned char* Pixels, int Width, int Height, tSampling Sampling, GLenum Format,
+    enum class tChannels {
+        Rgba,     // 4 bytes a pixel: red, green, blue, alpha
+        Bgra,     // 4 bytes a pixel: blue, green, red, alpha
+        Grey,     // 1 byte a pixel, opaque grey
+        Coverage, // 1 byte a pixel, the alpha of white
+    };
+    void Upload(const unsigned char* Pixels, int Width, int Height, tSampling Sampling, tChannels Channels,
                 float Anisotropy);
 
     QOpenGLFunctions_3_3_Core& Gl;
     GLuint TextureId = 0;
     bool Mipmapped = false;
     bool SingleChannel = false;
+    bool Coverage = false;
     int TextureWidth = 0;
     int TextureHeight = 0;
 };

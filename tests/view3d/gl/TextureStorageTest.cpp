@@ -6,6 +6,8 @@
 #include "TavikGraphicsDevice.h"
 #include "TavikGridTextures.h"
 
+#include <QPainter>
+
 #include <functional>
 #include <vector>
 
@@ -148,6 +150,67 @@ TEST_F(TextureStorageTest, OneColourPicturesKeepTheirColourAtEverySize) {
     });
     const tGLTexture texture(*device, checker, tGLTexture::tSampling::Mipmapped);
     EXPECT_NEAR(qRed(Drawn(texture, 4).pixel(1, 1)), 128, 3);
+}
+
+// White glyphs on transparent, as texts are rendered: premultiplied, their coverage in every channel.
+QImage WhiteText(const QString& Text, int Width, int Height) {
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(21);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, Width, Height), Qt::AlignCenter, Text);
+    return image;
+}
+
+// A rendered text is kept as its one alpha channel and, tinted and blended as texts are drawn (at its own
+// size), paints exactly the pixels its four-channel copy paints; anything but white stays four channels,
+// and a coverage texture refuses to take over a picture with colour.
+TEST_F(TextureStorageTest, RenderedTextsAreKeptAsTheirCoverage) {
+    const QImage text = WhiteText(QStringLiteral("Größe 8,5°"), 60, 30);
+    const tGLTexture coverage(*device, text, tGLTexture::tSampling::Pixel);
+    const tGLTexture fourChannels(*device, text.convertToFormat(QImage::Format_ARGB32), tGLTexture::tSampling::Pixel);
+    ASSERT_TRUE(coverage.IsCoverage());
+    ASSERT_FALSE(fourChannels.IsCoverage());
+    device->glBindTexture(GL_TEXTURE_2D, coverage.Id());
+    GLint red = 0, green = 0;
+    device->glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &red);
+    device->glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_GREEN_SIZE, &green);
+    device->glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_EQ(red, 8);
+    EXPECT_EQ(green, 0);
+
+    auto drawn = [&](const tGLTexture& texture, const tVector4f& tint) {
+        device->SetScissor(false);
+        device->Clear(true, true, 40, 90, 20, 1);
+        device->States().AlphaBlend = true;
+        device->DrawScreenQuad(texture, 2, 3, 60, 30, tint);
+        device->States().AlphaBlend = false;
+        return world.Display().GrabFrame();
+    };
+    for (const tVector4f tint : {tVector4f{1, 1, 1, 1}, tVector4f{0.9f, 0.2f, 0.1f, 0.75f}}) {
+        const QImage a = drawn(coverage, tint), b = drawn(fourChannels, tint);
+        int differing = 0, inked = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                differing += a.pixel(x, y) != b.pixel(x, y);
+                inked += a.pixel(x, y) != qRgb(40, 90, 20);
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(inked, 40) << "the text shows";
+    }
+
+    QImage coloured = text;
+    coloured.setPixel(30, 15, qRgba(200, 10, 10, 255));
+    EXPECT_FALSE(tGLTexture(*device, coloured, tGLTexture::tSampling::Pixel).IsCoverage());
+    EXPECT_FALSE(tGLTexture(*device, text, tGLTexture::tSampling::Mipmapped).IsCoverage());
+    tGLTexture reused(*device, WhiteText(QStringLiteral("1"), 60, 30), tGLTexture::tSampling::Pixel);
+    EXPECT_FALSE(reused.Replace(coloured));
+    EXPECT_TRUE(reused.Replace(text));
+    EXPECT_EQ(drawn(reused, {1, 1, 1, 1}), drawn(coverage, {1, 1, 1, 1}));
 }
 
 // Reading the frame straight into a picture (turned over in place) gives the pixels ReadPixels gives.
