@@ -58,6 +58,8 @@ class tMeshLibrary {
     // A new frame (or click): the meshes used from now on are kept whatever the capacity.
     void NextFrame() { Generated_.NextFrame(); }
     std::size_t GeneratedCount() const { return Generated_.Size(); }
+    // Forgets every generated mesh (they are made again when next asked for).
+    void ReleaseGenerated() { Generated_.Clear(); }
     tTextMeshBuilder& TextBuilder();
 
   private:

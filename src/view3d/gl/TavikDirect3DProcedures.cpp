@@ -405,6 +405,23 @@ QImage tDirect3DDisplay::GrabFrame() {
     return image;
 }
 
+void tDirect3DDisplay::ReleaseFrameCaches() {
+    // The next frame is painted whole, from lists and meshes made anew.
+    LastKey.Valid = false;
+    ObjectCommands = {};
+    SelectionCommands = {};
+    Items = {};
+    Lists.Clear();
+    GeneratedMeshes.Clear();
+    Picker.Meshes().ReleaseGenerated();
+    if (Text) Text->Clear();
+    for (auto& t : Texture_Pictures) t.reset();
+    // Asking for the grids again retires the painted ones; they are painted when next drawn.
+    GeneratePlaneGridTexture(Scene.AxesDescription);
+    GenerateAxesGridTexture();
+    RetiredTextures.clear();
+}
+
 bool tDirect3DDisplay::SaveScreenShot(const std::string& FileName) {
     ScreenShotError.clear();
     const QImage frame = GrabFrame();

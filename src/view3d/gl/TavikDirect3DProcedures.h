@@ -64,6 +64,10 @@ class tDirect3DDisplay {
     const std::string& GetScreenShotError() const { return ScreenShotError; }
     // The last rendered frame as a picture (the context must be current).
     QImage GrabFrame();
+    // Frees what frames make again when they need it: generated meshes, draw lists, rendered texts, scene
+    // pictures and the grid textures (the context must be current). The last frame stays in the target
+    // framebuffer; for one picture that is written once it is drawn.
+    void ReleaseFrameCaches();
 
     // Replace the three plane grid textures (with the scene's PlaneWidth now) and the axes texture (with
     // its LineLength now), in the colours of the current theme. Each texture is painted when it is first

@@ -102,6 +102,8 @@ int RenderScreenshot(tObjectControls& Objects, tScene& Scene, tCamera& Camera, t
         offscreen.Display().SetObliqueCamera(FitSchraegbild(Objects, Request.Width, Request.Height));
     offscreen.Render();
     offscreen.MakeCurrent();
+    // The picture is in the framebuffer: what made it can go before the picture is read and written.
+    offscreen.Display().ReleaseFrameCaches();
     if (!offscreen.Display().SaveScreenShot(Request.Output)) {
         Error = offscreen.Display().GetScreenShotError();
         return 1;

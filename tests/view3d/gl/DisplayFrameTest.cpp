@@ -320,4 +320,22 @@ TEST(DisplayFrame, ScreenShotsAreBitmapsOrPngAndFailuresAreReported) {
     EXPECT_FALSE(world.Display().GetScreenShotError().empty());
 }
 
+// A one-shot picture frees what made it once it is drawn; the picture stays in the framebuffer, and the next
+// frame makes everything again and shows the same: the grids, the texts on screen, the extruded text and
+// the ring of a circle.
+TEST(DisplayFrame, FrameCachesReleasedAfterAFrameAreMadeAgainForTheNext) {
+    tGLWorld world(160, 120);
+    K3D_REQUIRE_GL(world);
+    world.Add(kCategoryText3D, {{0, -6, 2}}, {0.2f, 0.3f, 0.9f, 1});
+    world.Add(kCategoryText2D, {{0, 6, 2}}, {0.1f, 0.1f, 0.1f, 1});
+    world.Add(kCategoryCirclePointVectorRadius, {{0, 0, 4}, {0, 1, 1}, {5, 0, 0}}, {0.9f, 0.4f, 0.1f, 1});
+    const QImage before = world.Frame();
+    world.Offscreen->MakeCurrent();
+    world.Display().ReleaseFrameCaches();
+    EXPECT_EQ(world.Display().GrabFrame(), before) << "the drawn picture stays";
+    const QImage after = world.Frame();
+    EXPECT_EQ(world.Display().LastFrameListRebuilds(), size_t(world.Objects.GetObjectsCount()));
+    EXPECT_EQ(after, before);
+}
+
 } // namespace
