@@ -61,6 +61,30 @@ bool IsOneColour(const unsigned char* Pixels, size_t Count, size_t PixelBytes) {
     return true;
 }
 
+// The next smaller mipmap level of a picture of Channels bytes a pixel: each pixel the rounded average of
+// the (up to) four it covers.
+std::vector<unsigned char> HalvedLevel(const unsigned char* Pixels, int Width, int Height, size_t Channels) {
+    const int w = std::max(1, Width / 2), h = std::max(1, Height / 2);
+    std::vector<unsigned char> level(size_t(w) * size_t(h) * Channels);
+    for (int y = 0; y < h; ++y) {
+        const int y0 = std::min(2 * y, Height - 1), y1 = std::min(2 * y + 1, Height - 1);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::min(2 * x, Width - 1), x1 = std::min(2 * x + 1, Width - 1);
+            const size_t corners[4] = {(size_t(y0) * size_t(Width) + size_t(x0)) * Channels,
+                                       (size_t(y0) * size_t(Width) + size_t(x1)) * Channels,
+                                       (size_t(y1) * size_t(Width) + size_t(x0)) * Channels,
+                                       (size_t(y1) * size_t(Width) + size_t(x1)) * Channels};
+            unsigned char* out = level.data() + (size_t(y) * size_t(w) + size_t(x)) * Channels;
+            for (size_t c = 0; c < Channels; ++c) {
+                const unsigned sum = unsigned(Pixels[corners[0] + c]) + Pixels[corners[1] + c] + Pixels[corners[2] + c] +
+                                     Pixels[corners[3] + c];
+                out[c] = static_cast<unsigned char>((sum + 2) / 4);
+            }
+        }
+    }
+    return level;
+}
+
 GLsizei MipmapLevels(int Width, int Height) {
     GLsizei levels = 1;
     for (int size = std::max(Width, Height); size > 1; size /= 2) ++levels;
@@ -145,21 +169,34 @@ void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSam
         Gl.glTexImage2D(GL_TEXTURE_2D, 0, GLint(internalFormat), Width, Height, 0, format, GL_UNSIGNED_BYTE,
                         data);
     }
-    // The mipmaps of a picture of one colour are that colour: they are filled in directly instead of being
-    // made by the driver (on a software rasteriser that pass first compiles a shader of its own).
+    // The mipmaps are made here rather than by the driver (on a software rasteriser its pass compiles a
+    // shader of its own and draws every level): each level averages the one above, 2 × 2 pixels to one; of a
+    // picture of one colour every level is that colour.
     const size_t pixelBytes = oneByte ? 1 : 4;
-    const bool uniform = Mipmapped && IsOneColour(data, size_t(Width) * size_t(Height), pixelBytes);
-    if (uniform) {
-        std::vector<unsigned char> level;
+    if (Mipmapped) {
+        const bool uniform = IsOneColour(data, size_t(Width) * size_t(Height), pixelBytes);
+        std::vector<unsigned char> level, previousLevel;
+        const unsigned char* above = data;
+        int aboveWidth = Width, aboveHeight = Height;
         for (GLsizei l = 1; l < levels; ++l) {
             const int w = std::max(1, Width >> l), h = std::max(1, Height >> l);
-            level.resize(size_t(w) * size_t(h) * pixelBytes);
-            for (size_t i = 0; i < level.size(); ++i) level[i] = data[i % pixelBytes];
+            if (uniform) {
+                level.resize(size_t(w) * size_t(h) * pixelBytes);
+                for (size_t i = 0; i < level.size(); ++i) level[i] = data[i % pixelBytes];
+            } else {
+                level = HalvedLevel(above, aboveWidth, aboveHeight, pixelBytes);
+            }
             if (storage)
                 Gl.glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, w, h, format, GL_UNSIGNED_BYTE, level.data());
             else
                 Gl.glTexImage2D(GL_TEXTURE_2D, l, GLint(internalFormat), w, h, 0, format, GL_UNSIGNED_BYTE,
                                 level.data());
+            if (!uniform) {
+                previousLevel.swap(level);
+                above = previousLevel.data();
+                aboveWidth = w;
+                aboveHeight = h;
+            }
         }
     }
     if (SingleChannel) {
@@ -171,7 +208,6 @@ void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSam
     }
     Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (Sampling == tSampling::Mipmapped) {
-        if (!uniform) Gl.glGenerateMipmap(GL_TEXTURE_2D);
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         Gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
