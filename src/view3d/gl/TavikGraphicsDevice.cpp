@@ -522,12 +522,13 @@ void tGraphicsDevice::Submitted(long long VertexCount) {
     Vertices += VertexCount;
     VerticesSinceFlush += VertexCount;
     // A software rasteriser keeps every triangle of the frame binned until the frame is flushed (and
-    // several frames' worth in flight); handing it the work in portions, and letting a portion go only
-    // when the one before it is done, bounds that memory. Vertex work is the slower side, so the wait
-    // seldom costs anything.
+    // several frames' worth in flight); handing it the work in portions bounds that memory. Past the first
+    // portions of a large frame a portion goes only when the one before it is done, so that no more queue
+    // up while vertex work runs ahead; frames of a few portions (where pixel work may be the slower side)
+    // never wait.
     if (VerticesSinceFlush >= kVerticesPerFlush) {
         if (PortionFence) {
-            glClientWaitSync(PortionFence, 0, kPortionWaitNanoseconds);
+            if (Vertices > kVerticesWithoutWaiting) glClientWaitSync(PortionFence, 0, kPortionWaitNanoseconds);
             glDeleteSync(PortionFence);
             GLCalls += 2;
         }

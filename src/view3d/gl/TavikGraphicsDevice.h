@@ -215,6 +215,7 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     long long Vertices = 0;
     long long VerticesSinceFlush = 0;
     static constexpr long long kVerticesPerFlush = 16384;
+    static constexpr long long kVerticesWithoutWaiting = 8 * kVerticesPerFlush;
     // The fence after the portion of work handed over last (see Submitted), and how long to wait for it
     // at most before going on regardless.
     GLsync PortionFence = nullptr;
