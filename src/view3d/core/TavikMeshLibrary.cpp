@@ -77,13 +77,21 @@ tTextMeshBuilder& tMeshLibrary::TextBuilder() {
     return *Text;
 }
 
+tMesh tMeshLibrary::Make(const tDrawItem& Item) {
+    return Item.Kind == tDrawItemKind::Frustum ? CreateFrustumMesh(Item.Radius1, Item.Radius2, Item.Length)
+           : Item.Kind == tDrawItemKind::Torus ? CreateTorusMesh(Item.Radius1, Item.Radius2)
+                                               : TextBuilder().Build(Item.Text, 1);
+}
+
 std::shared_ptr<const tMesh> tMeshLibrary::Generated(const tDrawItem& Item) {
     const tGeneratedMeshKey key = GeneratedMeshKeyOf(Item);
     if (auto* kept = Generated_.Find(key)) return *kept;
-    tMesh mesh = Item.Kind == tDrawItemKind::Frustum ? CreateFrustumMesh(Item.Radius1, Item.Radius2, Item.Length)
-                 : Item.Kind == tDrawItemKind::Torus ? CreateTorusMesh(Item.Radius1, Item.Radius2)
-                                                     : TextBuilder().Build(Item.Text, 1);
-    return Generated_.Insert(key, std::make_shared<const tMesh>(std::move(mesh)));
+    return Generated_.Insert(key, std::make_shared<const tMesh>(Make(Item)));
+}
+
+std::shared_ptr<const tMesh> tMeshLibrary::GeneratedUnkept(const tDrawItem& Item) {
+    if (auto* kept = Generated_.Find(GeneratedMeshKeyOf(Item))) return *kept;
+    return std::make_shared<const tMesh>(Make(Item));
 }
 
 void tMeshLibrary::LocalBounds(const tDrawItem& Item, tVector3f& Min, tVector3f& Max) {

@@ -50,6 +50,9 @@ class tMeshLibrary {
     const tMesh& Stock(tStockMesh Kind) const { return StockMeshes[static_cast<std::size_t>(Kind)]; }
     // The mesh of a Frustum, Torus or Text3D item, made now unless kept from before.
     std::shared_ptr<const tMesh> Generated(const tDrawItem& Item);
+    // The same for a caller that keeps a copy of its own (the renderer uploading it): the kept mesh when
+    // there is one, otherwise one made now and not kept.
+    std::shared_ptr<const tMesh> GeneratedUnkept(const tDrawItem& Item);
     // The box the item's mesh fills in its own coordinates, without making the mesh.
     void LocalBounds(const tDrawItem& Item, tVector3f& Min, tVector3f& Max);
     // The sphere around a placed-mesh or primitive item (World: its placement).
@@ -65,6 +68,8 @@ class tMeshLibrary {
   private:
     std::array<tMesh, kStockMeshCount> StockMeshes;
     std::array<std::array<tVector3f, 2>, kStockMeshCount> StockBounds;
+    tMesh Make(const tDrawItem& Item);
+
     std::unique_ptr<tTextMeshBuilder> Text; // opens the font on the first 3D text
     tLruCache<tGeneratedMeshKey, std::shared_ptr<const tMesh>, tGeneratedMeshKeyHash> Generated_;
 };

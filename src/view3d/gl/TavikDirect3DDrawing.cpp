@@ -70,7 +70,8 @@ const tGLTexture* tDirect3DDisplay::SelectTexture(const std::string& TextureName
 const tDeviceMesh* tDirect3DDisplay::GeneratedMesh(const tDrawItem& Item) {
     const tGeneratedMeshKey key = GeneratedMeshKeyOf(Item);
     if (auto* kept = GeneratedMeshes.Find(key)) return kept->get();
-    const std::shared_ptr<const tMesh> mesh = Picker.Meshes().Generated(Item);
+    // The uploaded copy is the one kept; the picker makes its own when a click needs it.
+    const std::shared_ptr<const tMesh> mesh = Picker.Meshes().GeneratedUnkept(Item);
     if (mesh->TriangleCount() == 0) return nullptr;
     return GeneratedMeshes.Insert(key, std::make_unique<tDeviceMesh>(Device, *mesh)).get();
 }

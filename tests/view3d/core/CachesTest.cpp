@@ -97,6 +97,21 @@ TEST(MeshLibrary, KeepsTheMeshOfAVisibleObjectWhileGlidingValuesComeAndGo) {
     EXPECT_LE(library.GeneratedCount(), 4u);
 }
 
+// The renderer keeps its uploaded copy; the library keeps nothing for it, but lends what it already keeps.
+TEST(MeshLibrary, MeshesForTheRendererAreNotKeptTwice) {
+    tMeshLibrary library;
+    const tDrawItem frustum = Frustum(2, 1, 5);
+    const auto lent = library.GeneratedUnkept(frustum);
+    ASSERT_TRUE(lent);
+    EXPECT_GT(lent->TriangleCount(), 0u);
+    EXPECT_EQ(library.GeneratedCount(), 0u);
+    const auto kept = library.Generated(frustum);
+    EXPECT_NE(kept, lent);
+    EXPECT_EQ(kept->Indices, lent->Indices) << "the same mesh either way";
+    EXPECT_EQ(library.GeneratedUnkept(frustum), kept);
+    EXPECT_EQ(library.GeneratedCount(), 1u);
+}
+
 TEST(MeshLibrary, AThreeDimensionalTextIsMadeOnceAndItsDepthBelongsToThePlacement) {
     tMeshLibrary library;
     tDrawItem text;
