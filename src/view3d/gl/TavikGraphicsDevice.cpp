@@ -522,19 +522,22 @@ void tGraphicsDevice::Submitted(long long VertexCount) {
     Vertices += VertexCount;
     VerticesSinceFlush += VertexCount;
     // A software rasteriser keeps every triangle of the frame binned until the frame is flushed (and
-    // several frames' worth in flight); handing it the work in portions bounds that memory. Past the first
-    // portions of a large frame a portion goes only when the one before it is done, so that no more queue
-    // up while vertex work runs ahead; frames of a few portions (where pixel work may be the slower side)
-    // never wait.
+    // several frames' worth in flight); handing it the work in portions bounds that memory. With the queue
+    // limited a portion goes only when the one before it is done, so that no more pile up while vertex work
+    // runs ahead.
     if (VerticesSinceFlush >= kVerticesPerFlush) {
         if (PortionFence) {
-            if (Vertices > kVerticesWithoutWaiting) glClientWaitSync(PortionFence, 0, kPortionWaitNanoseconds);
+            glClientWaitSync(PortionFence, 0, kPortionWaitNanoseconds);
             glDeleteSync(PortionFence);
+            PortionFence = nullptr;
             GLCalls += 2;
         }
-        PortionFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        if (QueueLimited) {
+            PortionFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            ++GLCalls;
+        }
         glFlush();
-        GLCalls += 2;
+        ++GLCalls;
         VerticesSinceFlush = 0;
     }
 }

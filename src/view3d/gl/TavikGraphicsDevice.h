@@ -172,6 +172,9 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     // Draw calls and OpenGL calls since the last Clear with colour (for tests and statistics).
     int DrawCallsThisFrame() const { return DrawCalls; }
     int GLCallsThisFrame() const { return GLCalls; }
+    // Limited, each portion of queued work waits until the one before it is done: less memory for large
+    // frames, at some cost in time when pixel work and vertex work take turns (for one-shot pictures).
+    void SetQueueLimited(bool Limited) { QueueLimited = Limited; }
     // Vertices sent through the vertex stage this frame (indices × instances for indexed draws).
     long long VerticesThisFrame() const { return Vertices; }
     // Forget what OpenGL was told (after someone else used the context), so that everything is sent again.
@@ -215,9 +218,9 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     long long Vertices = 0;
     long long VerticesSinceFlush = 0;
     static constexpr long long kVerticesPerFlush = 16384;
-    static constexpr long long kVerticesWithoutWaiting = 8 * kVerticesPerFlush;
-    // The fence after the portion of work handed over last (see Submitted), and how long to wait for it
-    // at most before going on regardless.
+    // The fence after the portion of work handed over last when the queue is limited (see Submitted), and
+    // how long to wait for it at most before going on regardless.
+    bool QueueLimited = false;
     GLsync PortionFence = nullptr;
     static constexpr GLuint64 kPortionWaitNanoseconds = 1'000'000'000;
     float Anisotropy = 1;

@@ -126,6 +126,21 @@ TEST(FrameBudget, DrawCallsOfFixedProjectsStayAtTheirMeasuredCount) {
     }
 }
 
+// With the queue of work limited (as for one-shot pictures) a frame waits for each portion before handing
+// over the next; the picture is the same.
+TEST(FrameBudget, ALimitedQueuePaintsTheSamePicture) {
+    tGLWorld world(320, 200);
+    K3D_REQUIRE_GL(world);
+    ASSERT_TRUE(world.LoadExample("EXAMPLE_SOLARSYSTEM"));
+    const QImage free = world.Frame();
+    const int freeCalls = world.Display().LastFrameGLCalls();
+    ASSERT_GT(world.Display().LastFrameVertices(), 4 * 16384) << "the frame should span several portions";
+    world.Display().GetDevice().SetQueueLimited(true);
+    world.Display().RepaintWholeViewNext();
+    const QImage limited = world.Frame();
+    EXPECT_GT(world.Display().LastFrameGLCalls(), freeCalls) << "the portions wait for each other";
+    EXPECT_EQ(limited, free);
+}
 
 // Of a closed opaque solid seen from outside only the outside is drawn; a translucent one shows its inside
 // through its front, and from within an opaque one its inside is all there is to see.
