@@ -17,8 +17,16 @@ Single S(double v) {
     return static_cast<Single>(v);
 }
 
-uint32_t AddVertex(tMesh& m, double x, double y, double z, Single u, Single v) {
+// A glyph's mesh while it is made, with each vertex's exact distance from the pen (x).
+struct tGlyphBuild {
+    tMesh Mesh;
+    std::vector<double> X;
+};
+
+uint32_t AddVertex(tGlyphBuild& b, double x, double y, double z, Single u, Single v) {
+    tMesh& m = b.Mesh;
     m.Vertices.push_back({{S(x), S(y), S(z)}, {0, 0, 0}, u, v});
+    b.X.push_back(x);
     const auto index = static_cast<uint32_t>(m.Vertices.size() - 1);
     m.PointReps.push_back(index);
     return index;
@@ -26,12 +34,13 @@ uint32_t AddVertex(tMesh& m, double x, double y, double z, Single u, Single v) {
 
 // Both faces of a glyph at pen position X: the one at z = Depth as triangulated (counter-clockwise seen
 // from +z, so facing +z), the one at z = 0 wound the other way round. Triangles share their corners.
-void AddFaces(tMesh& m, const tGlyphShape& g, double X, double Depth) {
+void AddFaces(tGlyphBuild& b, const tGlyphShape& g, double X, double Depth) {
+    tMesh& m = b.Mesh;
     for (const double z : {Depth, 0.0}) {
         std::map<std::pair<double, double>, uint32_t> corners;
         auto corner = [&](const tGlyphPoint& p) {
             const auto [it, added] = corners.try_emplace({p.x, p.y}, 0);
-            if (added) it->second = AddVertex(m, X + p.x, p.y, z, S(p.x), S(p.y));
+            if (added) it->second = AddVertex(b, X + p.x, p.y, z, S(p.x), S(p.y));
             return it->second;
         };
         for (size_t i = 0; i + 2 < g.Triangles.size(); i += 3) {
@@ -47,7 +56,8 @@ void AddFaces(tMesh& m, const tGlyphShape& g, double X, double Depth) {
 // The walls along every contour: one quad per edge, facing away from the filled side (the right of the
 // contour's direction). Where the outline turns gently the two edges share their corner vertices (and so
 // one normal); at a sharp corner each edge has its own.
-void AddWalls(tMesh& m, const tGlyphShape& g, double X, double Depth) {
+void AddWalls(tGlyphBuild& b, const tGlyphShape& g, double X, double Depth) {
+    tMesh& m = b.Mesh;
     for (const auto& contour : g.Contours) {
         const size_t n = contour.size();
         if (n < 2) continue;
@@ -67,8 +77,8 @@ void AddWalls(tMesh& m, const tGlyphShape& g, double X, double Depth) {
             const tGlyphPoint& p = contour[i];
             const tGlyphPoint d0 = dir(i + n - 1), d1 = dir(i);
             const bool gentle = d0.x * d1.x + d0.y * d1.y >= kSmoothTurnCos;
-            end[i] = {AddVertex(m, X + p.x, p.y, 0, 1, 0), AddVertex(m, X + p.x, p.y, Depth, 1, 1)};
-            start[i] = gentle ? end[i] : tPair{AddVertex(m, X + p.x, p.y, 0, 0, 0), AddVertex(m, X + p.x, p.y, Depth, 0, 1)};
+            end[i] = {AddVertex(b, X + p.x, p.y, 0, 1, 0), AddVertex(b, X + p.x, p.y, Depth, 1, 1)};
+            start[i] = gentle ? end[i] : tPair{AddVertex(b, X + p.x, p.y, 0, 0, 0), AddVertex(b, X + p.x, p.y, Depth, 0, 1)};
         }
         for (size_t i = 0; i < n; ++i) {
             const tPair a = start[i], b = end[(i + 1) % n];
@@ -84,25 +94,60 @@ tTextMeshBuilder::tTextMeshBuilder(const std::string& FontFile) {
     Font.Open(FontFile, error);
 }
 
+const tTextMeshBuilder::tGlyphMesh& tTextMeshBuilder::GlyphMesh(char32_t Character, const tGlyphShape& Glyph,
+                                                                double Depth) {
+    if (Depth != GlyphMeshDepth) {
+        GlyphMeshes.clear();
+        GlyphMeshDepth = Depth;
+    }
+    const auto [it, added] = GlyphMeshes.try_emplace(Character);
+    tGlyphMesh& kept = it->second;
+    if (!added) return kept;
+    // The glyph at the pen position 0; the vertices' distances from the pen stay exact for placing it.
+    tGlyphBuild b;
+    AddFaces(b, Glyph, 0, Depth);
+    AddWalls(b, Glyph, 0, Depth);
+    ComputeMeshNormals(b.Mesh);
+    kept.Vertices = std::move(b.Mesh.Vertices);
+    kept.Indices = std::move(b.Mesh.Indices);
+    kept.X = std::move(b.X);
+    return kept;
+}
+
 tMesh tTextMeshBuilder::Build(const std::string& Text, Single Depth) {
     if (!Font.IsOpen()) return CreateBlockTextMesh(Text, Depth);
-    tMesh m;
+    // Every glyph's mesh is made once (its normals do not depend on its neighbours) and copied to its pen
+    // position.
+    struct tPlaced {
+        const tGlyphMesh* Mesh;
+        double X;
+    };
+    std::vector<tPlaced> placed;
+    size_t vertices = 0, indices = 0;
     double x = 0;
     for (const char32_t c : DecodeUtf8(Text)) {
         const tGlyphShape* g = Font.Glyph(c);
         if (!g) continue;
-        AddFaces(m, *g, x, Depth);
-        AddWalls(m, *g, x, Depth);
+        const tGlyphMesh& gm = GlyphMesh(c, *g, Depth);
+        placed.push_back({&gm, x});
+        vertices += gm.Vertices.size();
+        indices += gm.Indices.size();
         x += g->Advance;
     }
+    // Kept for picking and drawing as long as the text is shown: made to measure.
+    tMesh m;
+    m.Vertices.reserve(vertices);
+    m.Indices.reserve(indices);
+    for (const tPlaced& p : placed) {
+        const auto base = static_cast<uint32_t>(m.Vertices.size());
+        for (size_t i = 0; i < p.Mesh->Vertices.size(); ++i) {
+            tMeshVertex v = p.Mesh->Vertices[i];
+            v.Position.x = S(p.X + p.Mesh->X[i]);
+            m.Vertices.push_back(v);
+        }
+        for (const uint32_t k : p.Mesh->Indices) m.Indices.push_back(base + k);
+    }
     if (!m.Indices.empty()) m.Subsets.push_back({0, static_cast<uint32_t>(m.Indices.size())});
-    ComputeMeshNormals(m);
-    // Kept for picking and drawing as long as the text is shown: no room to spare, and the smoothing
-    // groups have served their purpose.
-    m.Vertices.shrink_to_fit();
-    m.Indices.shrink_to_fit();
-    m.PointReps.clear();
-    m.PointReps.shrink_to_fit();
     return m;
 }
 

@@ -5,7 +5,9 @@
 #include "TavikGlyphOutlines.h"
 #include "TavikMeshes.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 // Makes text meshes from one font; the glyph shapes are kept between calls.
 class tTextMeshBuilder {
@@ -26,7 +28,18 @@ class tTextMeshBuilder {
     void Bounds(const std::string& Text, tVector3f& Min, tVector3f& Max);
 
   private:
+    // One glyph's mesh at the pen position 0, with its normals, and each vertex's exact x.
+    struct tGlyphMesh {
+        std::vector<tMeshVertex> Vertices;
+        std::vector<uint32_t> Indices;
+        std::vector<double> X;
+    };
+    const tGlyphMesh& GlyphMesh(char32_t Character, const tGlyphShape& Glyph, double Depth);
+
     tGlyphOutlineFont Font;
+    // The glyph meshes made so far, all of one depth.
+    std::map<char32_t, tGlyphMesh> GlyphMeshes;
+    double GlyphMeshDepth = -1;
 };
 
 // Block letters of a 5 × 7 pixel font, one unit high, reading along +x and leaning like italics, from z = 0

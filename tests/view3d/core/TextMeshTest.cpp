@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -53,6 +54,30 @@ TEST_P(TextMesh, MakesNoVertexTwice) {
         EXPECT_TRUE(seen.insert({p, n}).second) << GetParam() << ": a vertex repeated";
     }
     EXPECT_EQ(m.Vertices.capacity(), m.Vertices.size()) << "the kept mesh holds no spare room";
+}
+
+// Glyph meshes are made once and reused: a builder that made other texts (and depths) before gives the
+// same mesh as a fresh one, vertex for vertex.
+TEST(TextMeshBuilder, ReusedGlyphsGiveTheSameMeshAsAFreshBuilder) {
+    if (!tTextMeshBuilder().HasOutlineFont()) GTEST_SKIP() << "Liberation Sans Italic is not installed";
+    tTextMeshBuilder used;
+    used.Build("ßaM Größe", 1);
+    used.Build("Maß", 0.5f);
+    for (const Single depth : {1.0f, 0.25f}) {
+        const tMesh a = used.Build("Maß Öl", depth), b = tTextMeshBuilder().Build("Maß Öl", depth);
+        ASSERT_EQ(a.Vertices.size(), b.Vertices.size()) << depth;
+        EXPECT_EQ(a.Indices, b.Indices) << depth;
+        int differing = 0;
+        for (size_t i = 0; i < a.Vertices.size(); ++i) {
+            const tMeshVertex &p = a.Vertices[i], &q = b.Vertices[i];
+            differing += p.Position.x != q.Position.x || p.Position.y != q.Position.y || p.Position.z != q.Position.z ||
+                         p.Normal.x != q.Normal.x || p.Normal.y != q.Normal.y || p.Normal.z != q.Normal.z;
+        }
+        EXPECT_EQ(differing, 0) << depth;
+        float top = 0;
+        for (const tMeshVertex& v : a.Vertices) top = std::max(top, v.Position.z);
+        EXPECT_FLOAT_EQ(top, depth);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextMesh, ::testing::Values("o", "L", "Größe", "ß°", "Äquator 12"));
