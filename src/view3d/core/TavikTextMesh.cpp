@@ -23,10 +23,10 @@ struct tGlyphBuild {
     std::vector<double> X;
 };
 
-uint32_t AddVertex(tGlyphBuild& b, double x, double y, double z, Single u, Single v) {
-    tMesh& m = b.Mesh;
+uint32_t AddVertex(tGlyphBuild& Out, double x, double y, double z, Single u, Single v) {
+    tMesh& m = Out.Mesh;
     m.Vertices.push_back({{S(x), S(y), S(z)}, {0, 0, 0}, u, v});
-    b.X.push_back(x);
+    Out.X.push_back(x);
     const auto index = static_cast<uint32_t>(m.Vertices.size() - 1);
     m.PointReps.push_back(index);
     return index;
@@ -34,13 +34,13 @@ uint32_t AddVertex(tGlyphBuild& b, double x, double y, double z, Single u, Singl
 
 // Both faces of a glyph at pen position X: the one at z = Depth as triangulated (counter-clockwise seen
 // from +z, so facing +z), the one at z = 0 wound the other way round. Triangles share their corners.
-void AddFaces(tGlyphBuild& b, const tGlyphShape& g, double X, double Depth) {
-    tMesh& m = b.Mesh;
+void AddFaces(tGlyphBuild& Out, const tGlyphShape& g, double X, double Depth) {
+    tMesh& m = Out.Mesh;
     for (const double z : {Depth, 0.0}) {
         std::map<std::pair<double, double>, uint32_t> corners;
         auto corner = [&](const tGlyphPoint& p) {
             const auto [it, added] = corners.try_emplace({p.x, p.y}, 0);
-            if (added) it->second = AddVertex(b, X + p.x, p.y, z, S(p.x), S(p.y));
+            if (added) it->second = AddVertex(Out, X + p.x, p.y, z, S(p.x), S(p.y));
             return it->second;
         };
         for (size_t i = 0; i + 2 < g.Triangles.size(); i += 3) {
@@ -56,8 +56,8 @@ void AddFaces(tGlyphBuild& b, const tGlyphShape& g, double X, double Depth) {
 // The walls along every contour: one quad per edge, facing away from the filled side (the right of the
 // contour's direction). Where the outline turns gently the two edges share their corner vertices (and so
 // one normal); at a sharp corner each edge has its own.
-void AddWalls(tGlyphBuild& b, const tGlyphShape& g, double X, double Depth) {
-    tMesh& m = b.Mesh;
+void AddWalls(tGlyphBuild& Out, const tGlyphShape& g, double X, double Depth) {
+    tMesh& m = Out.Mesh;
     for (const auto& contour : g.Contours) {
         const size_t n = contour.size();
         if (n < 2) continue;
@@ -77,8 +77,9 @@ void AddWalls(tGlyphBuild& b, const tGlyphShape& g, double X, double Depth) {
             const tGlyphPoint& p = contour[i];
             const tGlyphPoint d0 = dir(i + n - 1), d1 = dir(i);
             const bool gentle = d0.x * d1.x + d0.y * d1.y >= kSmoothTurnCos;
-            end[i] = {AddVertex(b, X + p.x, p.y, 0, 1, 0), AddVertex(b, X + p.x, p.y, Depth, 1, 1)};
-            start[i] = gentle ? end[i] : tPair{AddVertex(b, X + p.x, p.y, 0, 0, 0), AddVertex(b, X + p.x, p.y, Depth, 0, 1)};
+            end[i] = {AddVertex(Out, X + p.x, p.y, 0, 1, 0), AddVertex(Out, X + p.x, p.y, Depth, 1, 1)};
+            start[i] = gentle ? end[i]
+                              : tPair{AddVertex(Out, X + p.x, p.y, 0, 0, 0), AddVertex(Out, X + p.x, p.y, Depth, 0, 1)};
         }
         for (size_t i = 0; i < n; ++i) {
             const tPair a = start[i], b = end[(i + 1) % n];
