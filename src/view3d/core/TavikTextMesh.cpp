@@ -32,15 +32,15 @@ uint32_t AddVertex(tGlyphBuild& Out, double x, double y, double z, Single u, Sin
     return index;
 }
 
-// Both faces of a glyph at pen position X: the one at z = Depth as triangulated (counter-clockwise seen
+// Both faces of a glyph at the pen position 0: the one at z = Depth as triangulated (counter-clockwise seen
 // from +z, so facing +z), the one at z = 0 wound the other way round. Triangles share their corners.
-void AddFaces(tGlyphBuild& Out, const tGlyphShape& g, double X, double Depth) {
+void AddFaces(tGlyphBuild& Out, const tGlyphShape& g, double Depth) {
     tMesh& m = Out.Mesh;
     for (const double z : {Depth, 0.0}) {
         std::map<std::pair<double, double>, uint32_t> corners;
         auto corner = [&](const tGlyphPoint& p) {
             const auto [it, added] = corners.try_emplace({p.x, p.y}, 0);
-            if (added) it->second = AddVertex(Out, X + p.x, p.y, z, S(p.x), S(p.y));
+            if (added) it->second = AddVertex(Out, p.x, p.y, z, S(p.x), S(p.y));
             return it->second;
         };
         for (size_t i = 0; i + 2 < g.Triangles.size(); i += 3) {
@@ -56,7 +56,7 @@ void AddFaces(tGlyphBuild& Out, const tGlyphShape& g, double X, double Depth) {
 // The walls along every contour: one quad per edge, facing away from the filled side (the right of the
 // contour's direction). Where the outline turns gently the two edges share their corner vertices (and so
 // one normal); at a sharp corner each edge has its own.
-void AddWalls(tGlyphBuild& Out, const tGlyphShape& g, double X, double Depth) {
+void AddWalls(tGlyphBuild& Out, const tGlyphShape& g, double Depth) {
     tMesh& m = Out.Mesh;
     for (const auto& contour : g.Contours) {
         const size_t n = contour.size();
@@ -77,9 +77,8 @@ void AddWalls(tGlyphBuild& Out, const tGlyphShape& g, double X, double Depth) {
             const tGlyphPoint& p = contour[i];
             const tGlyphPoint d0 = dir(i + n - 1), d1 = dir(i);
             const bool gentle = d0.x * d1.x + d0.y * d1.y >= kSmoothTurnCos;
-            end[i] = {AddVertex(Out, X + p.x, p.y, 0, 1, 0), AddVertex(Out, X + p.x, p.y, Depth, 1, 1)};
-            start[i] = gentle ? end[i]
-                              : tPair{AddVertex(Out, X + p.x, p.y, 0, 0, 0), AddVertex(Out, X + p.x, p.y, Depth, 0, 1)};
+            end[i] = {AddVertex(Out, p.x, p.y, 0, 1, 0), AddVertex(Out, p.x, p.y, Depth, 1, 1)};
+            start[i] = gentle ? end[i] : tPair{AddVertex(Out, p.x, p.y, 0, 0, 0), AddVertex(Out, p.x, p.y, Depth, 0, 1)};
         }
         for (size_t i = 0; i < n; ++i) {
             const tPair a = start[i], b = end[(i + 1) % n];
@@ -106,8 +105,8 @@ const tTextMeshBuilder::tGlyphMesh& tTextMeshBuilder::GlyphMesh(char32_t Charact
     if (!added) return kept;
     // The glyph at the pen position 0; the vertices' distances from the pen stay exact for placing it.
     tGlyphBuild b;
-    AddFaces(b, Glyph, 0, Depth);
-    AddWalls(b, Glyph, 0, Depth);
+    AddFaces(b, Glyph, Depth);
+    AddWalls(b, Glyph, Depth);
     ComputeMeshNormals(b.Mesh);
     kept.Vertices = std::move(b.Mesh.Vertices);
     kept.Indices = std::move(b.Mesh.Indices);

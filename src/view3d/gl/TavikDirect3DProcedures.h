@@ -164,7 +164,8 @@ class tDirect3DDisplay {
     void RecordItems(const tObjectData& Object, const tDrawList& Items, const tMatrix4f* World,
                      const tBoundingSphere* Bounds, tPass Pass, tCommandList& Out);
     // Closed solids whose inside may be left out: the stock sphere, cube, capped cylinder and point
-    // marker, and frusta. (Tori keep it: a circle's ring seen through translucent spheres looked different.)
+    // marker, frusta and extruded texts. (Tori keep it: a circle's ring seen through translucent spheres
+    // looked different.)
     static bool IsClosedMesh(const tDrawItem& Item);
     bool SeenFromOutside(const tBoundingSphere& Bounds) const;
     void RecordMesh(const tObjectData& Object, const tDrawItem& Item, const tMatrix4f& World,

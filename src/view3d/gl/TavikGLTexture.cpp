@@ -5,7 +5,6 @@
 #include <QOpenGLContext>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -52,13 +51,6 @@ std::vector<unsigned char> CoverageValues(const QImage& Image) {
         }
     }
     return alpha;
-}
-
-// Whether all Count pixels of PixelBytes bytes each equal the first.
-bool IsOneColour(const unsigned char* Pixels, size_t Count, size_t PixelBytes) {
-    for (size_t i = 1; i < Count; ++i)
-        if (std::memcmp(Pixels, Pixels + i * PixelBytes, PixelBytes) != 0) return false;
-    return true;
 }
 
 // The next smaller mipmap level of a picture of Channels bytes a pixel: each pixel the rounded average of
@@ -170,34 +162,23 @@ void tGLTexture::Upload(const unsigned char* Pixels, int Width, int Height, tSam
                         data);
     }
     // The mipmaps are made here rather than by the driver (on a software rasteriser its pass compiles a
-    // shader of its own and draws every level): each level averages the one above, 2 × 2 pixels to one; of a
-    // picture of one colour every level is that colour.
+    // shader of its own and draws every level): each level averages the one above, 2 × 2 pixels to one (so a
+    // picture of one colour keeps it at every level).
     const size_t pixelBytes = oneByte ? 1 : 4;
-    if (Mipmapped) {
-        const bool uniform = IsOneColour(data, size_t(Width) * size_t(Height), pixelBytes);
-        std::vector<unsigned char> level, previousLevel;
-        const unsigned char* above = data;
-        int aboveWidth = Width, aboveHeight = Height;
-        for (GLsizei l = 1; l < levels; ++l) {
-            const int w = std::max(1, Width >> l), h = std::max(1, Height >> l);
-            if (uniform) {
-                level.resize(size_t(w) * size_t(h) * pixelBytes);
-                for (size_t i = 0; i < level.size(); ++i) level[i] = data[i % pixelBytes];
-            } else {
-                level = HalvedLevel(above, aboveWidth, aboveHeight, pixelBytes);
-            }
-            if (storage)
-                Gl.glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, w, h, format, GL_UNSIGNED_BYTE, level.data());
-            else
-                Gl.glTexImage2D(GL_TEXTURE_2D, l, GLint(internalFormat), w, h, 0, format, GL_UNSIGNED_BYTE,
-                                level.data());
-            if (!uniform) {
-                previousLevel.swap(level);
-                above = previousLevel.data();
-                aboveWidth = w;
-                aboveHeight = h;
-            }
-        }
+    std::vector<unsigned char> level;
+    const unsigned char* above = data;
+    int aboveWidth = Width, aboveHeight = Height;
+    for (GLsizei l = 1; l < levels; ++l) {
+        level = HalvedLevel(above, aboveWidth, aboveHeight, pixelBytes);
+        aboveWidth = std::max(1, aboveWidth / 2);
+        aboveHeight = std::max(1, aboveHeight / 2);
+        if (storage)
+            Gl.glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, aboveWidth, aboveHeight, format, GL_UNSIGNED_BYTE,
+                               level.data());
+        else
+            Gl.glTexImage2D(GL_TEXTURE_2D, l, GLint(internalFormat), aboveWidth, aboveHeight, 0, format,
+                            GL_UNSIGNED_BYTE, level.data());
+        above = level.data();
     }
     if (SingleChannel) {
         const GLint swizzle[] = {GL_RED, GL_RED, GL_RED, GL_ONE};
