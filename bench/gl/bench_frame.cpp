@@ -163,6 +163,7 @@ void BM_Frame(benchmark::State& state, tLoader load, tMotion motion) {
                                           ? double(std::max(0, r.Right - r.Left)) * std::max(0, r.Bottom - r.Top) /
                                                 (double(width) * height)
                                           : 1.0;
+    state.counters["first_set_share"] = offscreen.Display().LastFrameFirstSetShare();
 }
 
 bool LoadSierpinski(tWorld& w, std::string&, std::vector<std::string>& movable) {

@@ -52,29 +52,75 @@ void tPixelRect::Unite(const tPixelRect& Other) {
     Bottom = std::max(Bottom, Other.Bottom);
 }
 
-bool ScreenRectOfSphere(const tBoundingSphere& Sphere, const tViewport& Viewport, const tMatrix4f& Projection,
-                        const tMatrix4f& View, tPixelRect& Rect) {
-    if (!(Sphere.Radius >= 0)) return false;
-    const tMatrix4f identity = MatrixIdentity();
+tScreenCover::tScreenCover(const tViewport& Viewport, const tMatrix4f& Projection, const tMatrix4f& View)
+    : X(Viewport.X), Y(Viewport.Y), Width(Viewport.Width), Height(Viewport.Height) {
+    const tMatrix4f m = MatrixMultiply(View, Projection);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) M[r][c] = m.m[r][c];
+}
+
+bool tScreenCover::RectOfSphere(const tBoundingSphere& Sphere, tPixelRect& Rect) const {
+    const double r = Sphere.Radius;
+    const tVector3f& c = Sphere.Centre;
+    if (!(r >= 0) || !std::isfinite(r) || !std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z))
+        return false;
+    double centre[4];
+    for (int k = 0; k < 4; ++k) centre[k] = c.x * M[0][k] + c.y * M[1][k] + c.z * M[2][k] + M[3][k];
     double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
     for (int corner = 0; corner < 8; ++corner) {
-        const Single r = Sphere.Radius;
-        const tVector3f p{Sphere.Centre.x + ((corner & 1) ? r : -r), Sphere.Centre.y + ((corner & 2) ? r : -r),
-                          Sphere.Centre.z + ((corner & 4) ? r : -r)};
+        const double sx = (corner & 1) ? r : -r, sy = (corner & 2) ? r : -r, sz = (corner & 4) ? r : -r;
+        double clip[4];
+        for (int k = 0; k < 4; ++k) clip[k] = centre[k] + sx * M[0][k] + sy * M[1][k] + sz * M[2][k];
         // The cube must lie wholly in front of the near plane, or its picture is not the hull of its corners.
-        if (!(Vec3ClipW(p, Projection, View, identity) > kNearPlane)) return false;
-        const tVector3f s = Vec3Project(p, Viewport, Projection, View, identity);
-        if (!std::isfinite(s.x) || !std::isfinite(s.y)) return false;
-        left = std::min(left, double(s.x));
-        right = std::max(right, double(s.x));
-        top = std::min(top, double(s.y));
-        bottom = std::max(bottom, double(s.y));
+        if (!(clip[3] > kNearPlane)) return false;
+        const double x = X + (1.0 + clip[0] / clip[3]) * Width / 2.0;
+        const double y = Y + (1.0 - clip[1] / clip[3]) * Height / 2.0;
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
     }
     // Pixels whose centres may fall inside, with one pixel of room for rounding.
     auto clampInt = [](double v) { return int(std::clamp(v, -1e6, 1e6)); };
     Rect = {clampInt(std::floor(left)) - 1, clampInt(std::floor(top)) - 1, clampInt(std::ceil(right)) + 2,
             clampInt(std::ceil(bottom)) + 2};
     return true;
+}
+
+bool tScreenCover::Footprint(const tVector3f* Points, size_t Count, std::vector<tScreenPoint>& Out) const {
+    Out.clear();
+    struct tClip {
+        double x, y, z, w;
+    };
+    std::vector<tClip> front, behind;
+    for (size_t i = 0; i < Count; ++i) {
+        const tVector3f& p = Points[i];
+        double c[4];
+        for (int k = 0; k < 4; ++k) c[k] = p.x * M[0][k] + p.y * M[1][k] + p.z * M[2][k] + M[3][k];
+        if (!std::isfinite(c[0]) || !std::isfinite(c[1]) || !std::isfinite(c[2]) || !std::isfinite(c[3])) return false;
+        // Clip depth runs from 0 at the near plane to w at the far one.
+        (c[2] >= 0 ? front : behind).push_back({c[0], c[1], c[2], c[3]});
+    }
+    auto project = [&](const tClip& c) {
+        // In front of the near plane w is at least the near distance; anything else is no perspective here.
+        if (!(c.w > 1e-6)) return false;
+        Out.push_back({X + (1.0 + c.x / c.w) * Width / 2.0, Y + (1.0 - c.y / c.w) * Height / 2.0});
+        return std::isfinite(Out.back().x) && std::isfinite(Out.back().y);
+    };
+    for (const tClip& f : front) {
+        if (!project(f)) return false;
+        for (const tClip& b : behind) {
+            const double t = f.z / (f.z - b.z);
+            if (!project({f.x + t * (b.x - f.x), f.y + t * (b.y - f.y), 0, f.w + t * (b.w - f.w)})) return false;
+        }
+    }
+    return true;
+}
+
+bool ScreenRectOfSphere(const tBoundingSphere& Sphere, const tViewport& Viewport, const tMatrix4f& Projection,
+                        const tMatrix4f& View, tPixelRect& Rect) {
+    return tScreenCover(Viewport, Projection, View).RectOfSphere(Sphere, Rect);
 }
 
 tMatrix4f ProjectionOfRect(const tMatrix4f& Projection, const tViewport& Viewport, const tPixelRect& Rect) {

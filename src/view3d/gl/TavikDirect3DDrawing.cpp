@@ -10,6 +10,7 @@
 #include "TavikRounding.h"
 #include "TavikViewTransforms.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -130,6 +131,8 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
                       (fill == tFillMode::Solid && IsClosedMesh(Item) && Item.Material.diffuseA >= 1 &&
                        !TurnsInsideOut(World) && SeenFromOutside(Bounds));
     const bool alone = screenSize > kLargeInstancePixels;
+    tPixelRect rect;
+    const bool bounded = RecordCover && RecordCover->RectOfSphere(Bounds, rect);
     for (const tCullMode cull : {tCullMode::CounterClockwise, tCullMode::Clockwise}) {
         if (cull == tCullMode::Clockwise && once) break;
         tCommand* run = Out.Commands.empty() ? nullptr : &Out.Commands.back();
@@ -139,6 +142,7 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
         Out.Instances.push_back(MakeMeshInstance(World, material, cull));
         if (joins) {
             ++run->Count;
+            run->Covers(bounded, rect);
             continue;
         }
         tCommand c;
@@ -148,13 +152,15 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
         c.Fill = fill;
         c.First = Out.Instances.size() - 1;
         c.Count = 1;
+        c.Covers(bounded, rect);
         Out.Commands.push_back(std::move(c));
         // A large mesh's instances stay by themselves: nothing may join the run it starts.
         if (alone) Out.Instances.back().Alone = 1;
     }
 }
 
-void tDirect3DDisplay::RecordPrimitive(const tObjectData& Object, const tDrawItem& Item, tCommandList& Out) {
+void tDirect3DDisplay::RecordPrimitive(const tObjectData& Object, const tDrawItem& Item, const tBoundingSphere* Bounds,
+                                       tCommandList& Out) {
     if (Item.Vertices.size() < 3) return;
     const tGLTexture* texture = SelectTexture(Item.Texture);
     const tDeviceMaterial m = DeviceMaterialOf(Object, Item);
@@ -167,6 +173,8 @@ void tDirect3DDisplay::RecordPrimitive(const tObjectData& Object, const tDrawIte
         Out.Commands.push_back(std::move(c));
         run = &Out.Commands.back();
     }
+    tPixelRect rect;
+    run->Covers(RecordCover && Bounds && RecordCover->RectOfSphere(*Bounds, rect), rect);
     const Single cull = Single(int(Item.Cull == tDrawCull::None    ? tCullMode::None
                                    : Item.Cull == tDrawCull::Front ? tCullMode::Clockwise
                                                                    : tCullMode::CounterClockwise));
@@ -191,12 +199,62 @@ void tDirect3DDisplay::RecordPrimitive(const tObjectData& Object, const tDrawIte
     run->Count = Out.Vertices.size() - run->First;
 }
 
+namespace {
+// Whether the item's pixels may let what lies beneath show (blended with less than full alpha).
+bool Blends(const tDrawItem& Item) {
+    switch (Item.Kind) {
+    case tDrawItemKind::Mesh:
+    case tDrawItemKind::Frustum:
+    case tDrawItemKind::Torus:
+    case tDrawItemKind::Text3D:
+        return !(Item.Material.diffuseA >= 1);
+    case tDrawItemKind::Primitive:
+        return std::any_of(Item.Vertices.begin(), Item.Vertices.end(),
+                           [](const tDrawVertex& v) { return !(v.Color.a >= 1); });
+    default:
+        return true;
+    }
+}
+// Room around a footprint for the rasteriser's rounding.
+constexpr double kFootprintMargin = 2;
+} // namespace
+
+void tDirect3DDisplay::MarkBlending(const tDrawItem& Item, const tMatrix4f& World) {
+    if (!BlendRegion || !RecordCover || BlendRegion->IsEverything()) return;
+    FootprintCorners.clear();
+    switch (Item.Kind) {
+    case tDrawItemKind::Mesh:
+    case tDrawItemKind::Frustum:
+    case tDrawItemKind::Torus:
+    case tDrawItemKind::Text3D: {
+        tVector3f lo, hi;
+        Picker.Meshes().LocalBounds(Item, lo, hi);
+        for (int c = 0; c < 8; ++c)
+            FootprintCorners.push_back(
+                Vec3TransformCoord({(c & 1) ? hi.x : lo.x, (c & 2) ? hi.y : lo.y, (c & 4) ? hi.z : lo.z}, World));
+        break;
+    }
+    case tDrawItemKind::Primitive:
+        // The vertices go through the frame as they are (a primitive's placement is the identity).
+        for (const tDrawVertex& v : Item.Vertices) FootprintCorners.push_back(v.Position);
+        break;
+    default:
+        BlendRegion->Add(FlatItemRect(Item));
+        return;
+    }
+    if (RecordCover->Footprint(FootprintCorners.data(), FootprintCorners.size(), Footprint))
+        BlendRegion->AddConvex(Footprint, kFootprintMargin);
+    else
+        BlendRegion->AddEverything();
+}
+
 void tDirect3DDisplay::RecordItems(const tObjectData& Object, const tDrawList& List, const tMatrix4f* World,
                                    const tBoundingSphere* Bounds, tPass Pass, tCommandList& Out) {
     for (size_t i = 0; i < List.size(); ++i) {
         const tDrawItem& item = List[i];
         // Pick shapes are only ever tested by clicks; painted, every pixel of them failed the alpha test.
         if (item.PickShape) continue;
+        const bool blends = Pass == tPass::Objects && BlendRegion && Blends(item);
         tCommand c;
         switch (item.Kind) {
         case tDrawItemKind::Mesh:
@@ -209,6 +267,7 @@ void tDirect3DDisplay::RecordItems(const tObjectData& Object, const tDrawList& L
                 ++CulledItems;
                 continue;
             }
+            if (blends) MarkBlending(item, world);
             RecordMesh(Object, item, world, bounds, Out);
             continue;
         }
@@ -217,7 +276,8 @@ void tDirect3DDisplay::RecordItems(const tObjectData& Object, const tDrawList& L
                 ++CulledItems;
                 continue;
             }
-            RecordPrimitive(Object, item, Out);
+            if (blends) MarkBlending(item, MatrixIdentity());
+            RecordPrimitive(Object, item, Bounds ? &Bounds[i] : nullptr, Out);
             continue;
         case tDrawItemKind::Text:
             c.Kind = tCommand::tKind::Text;
@@ -249,13 +309,36 @@ void tDirect3DDisplay::RecordItems(const tObjectData& Object, const tDrawList& L
         }
         c.Text = item.Text;
         c.Position = item.Position;
+        c.Cover = FlatItemRect(item);
+        if (blends) MarkBlending(item, MatrixIdentity());
         Out.Commands.push_back(std::move(c));
     }
 }
 
-void tDirect3DDisplay::Execute(const tCommandList& List) {
+tPixelRect tDirect3DDisplay::FlatItemRect(const tDrawItem& Item) const {
+    const tViewport& vp = Device.GetViewport();
+    int x = 0, y = 0;
+    switch (Item.Kind) {
+    case tDrawItemKind::Text:
+        if (!ProjectToScreen(Item.Position, x, y)) return {};
+        return {x - Px(100) - 2, y - Px(22) - 2, x + Px(100) + 3, y + Px(22) + 3};
+    case tDrawItemKind::Tag:
+        if (!ProjectToScreen(Item.Position, x, y)) return {};
+        // The sprite hangs above its anchor; generous room on every side.
+        return {x - Px(48), y - Px(48), x + Px(48), y + Px(16)};
+    case tDrawItemKind::VariableBox:
+        return {0, 0, Px(172) + 2, vp.Height};
+    case tDrawItemKind::InvalidBox:
+        return {D3DDisplayWidth - Px(172) - 2, 0, vp.Width, vp.Height};
+    default:
+        return {};
+    }
+}
+
+void tDirect3DDisplay::Execute(const tCommandList& List, const tPixelRect* Limit) {
     tRenderStates& s = Device.States();
     for (const tCommand& c : List.Commands) {
+        if (Limit && !c.MayPaint(*Limit)) continue;
         switch (c.Kind) {
         case tCommand::tKind::Meshes:
             s.Fill = c.Fill;

@@ -220,7 +220,6 @@ bool tDirect3DDisplay::SelectionLookRect(std::initializer_list<Single> Levels, t
             for (const tDrawItem& item : Items) {
                 if (item.PickShape) continue;
                 tPixelRect r;
-                int x = 0, y = 0;
                 switch (item.Kind) {
                 case tDrawItemKind::Mesh:
                 case tDrawItemKind::Frustum:
@@ -234,19 +233,10 @@ bool tDirect3DDisplay::SelectionLookRect(std::initializer_list<Single> Levels, t
                     break;
                 }
                 case tDrawItemKind::Text:
-                    if (!ProjectToScreen(item.Position, x, y)) continue;
-                    r = {x - Px(100) - 2, y - Px(22) - 2, x + Px(100) + 3, y + Px(22) + 3};
-                    break;
                 case tDrawItemKind::Tag:
-                    if (!ProjectToScreen(item.Position, x, y)) continue;
-                    // The sprite hangs above its anchor; generous room on every side.
-                    r = {x - Px(48), y - Px(48), x + Px(48), y + Px(16)};
-                    break;
                 case tDrawItemKind::VariableBox:
-                    r = {0, 0, Px(172) + 2, vp.Height};
-                    break;
                 case tDrawItemKind::InvalidBox:
-                    r = {D3DDisplayWidth - Px(172) - 2, 0, vp.Width, vp.Height};
+                    r = FlatItemRect(item);
                     break;
                 }
                 Rect.Unite(r);
@@ -319,8 +309,7 @@ void tDirect3DDisplay::RenderScene() {
         s.WriteRed = s.WriteGreen = s.WriteBlue = true;
         SetEyeView(Camera.GetPosition(), Camera.GetLookPosition());
         StateSet(true);
-        ObjectPass();
-        SelectionPass();
+        FirstStateSet(paint);
         StateSet(false);
         ObjectPass();
         SelectionPass();
@@ -355,8 +344,64 @@ void tDirect3DDisplay::RenderScene() {
     Device.SetScissor(false);
 }
 
+namespace {
+// Estimated costs of painting a part of the first state set, in nanoseconds, as a software rasteriser on
+// two cores takes them: per pixel of the part, per vertex and per draw that reaches into it.
+constexpr tBandCosts kFirstSetCosts{10, 75, 5000};
+} // namespace
+
+void tDirect3DDisplay::FirstStateSet(const tPixelRect& Paint) {
+    FirstSetShare = 1;
+    tPixelRect looks;
+    if (!BlendRegion || !SelectionLookRect({HighlightLevel, NextPulseLevel(HighlightLevel)}, looks)) {
+        ObjectPass();
+        SelectionPass();
+        return;
+    }
+    BlendRegion->Add(looks);
+    if (BlendRegion->IsEverything()) {
+        ObjectPass();
+        SelectionPass();
+        return;
+    }
+    // Each part is painted as the whole set would paint it, with just the commands that reach into it.
+    ObjectVariableNameCounter = ObjectCommands.VariableNames;
+    InvalidObjectNameCounter = ObjectCommands.InvalidNames;
+    RecordSelectionPass();
+    std::vector<tBandDraw> draws;
+    for (const tCommandList* list : {&ObjectCommands, &SelectionCommands})
+        for (const tCommand& c : list->Commands) {
+            const double vertices = c.Kind == tCommand::tKind::Meshes ? double(c.Mesh->IndexCount()) * double(c.Count)
+                                    : c.Kind == tCommand::tKind::Triangles ? double(c.Count)
+                                                                           : 6.0;
+            draws.push_back({c.Cover, c.Unbounded, vertices});
+        }
+    // Working out many parts costs more than it can save when there are many draws.
+    const size_t parts = draws.size() > kFirstSetPartsDraws ? 1 : kFirstSetParts;
+    long long painted = 0;
+    for (const tPixelRect& part : BlendRegion->Bands(parts, draws, kFirstSetCosts)) {
+        const tPixelRect r = part.Within(Paint);
+        if (r.IsEmpty()) continue;
+        painted += (long long)(r.Right - r.Left) * (r.Bottom - r.Top);
+        Device.SetScissor(true, r.Left, r.Top, r.Right, r.Bottom);
+        Execute(ObjectCommands, &r);
+        Execute(SelectionCommands, &r);
+    }
+    AdvancePulse();
+    const long long all = (long long)(Paint.Right - Paint.Left) * (Paint.Bottom - Paint.Top);
+    FirstSetShare = all > 0 ? double(painted) / double(all) : 0;
+    Device.SetScissor(LastFramePartial, Paint.Left, Paint.Top, Paint.Right, Paint.Bottom);
+}
+
 void tDirect3DDisplay::RecordObjectPass() {
     ObjectCommands.Clear();
+    RecordCover.emplace(Device.GetViewport(), MatProj, MatView);
+    // Tiles of about a 24th of the view's height, so that working out the parts stays cheap. Stereo frames
+    // and the textbook view paint the first state set whole.
+    if (FirstSetLimited && !Scene.AnaglyphMode && !ObliqueCamera)
+        BlendRegion.emplace(D3DDisplayWidth, D3DDisplayHeight, std::max(32, (D3DDisplayHeight + 23) / 24));
+    else
+        BlendRegion.reset();
     // Whatever lies wholly outside the view volume paints no pixel in either state set.
     if (Scene.AnaglyphMode || ObliqueCamera)
         RecordFrustum.reset(); // the eyes see around the centre view; the textbook view is no perspective
@@ -382,6 +427,12 @@ void tDirect3DDisplay::ObjectPass() {
 }
 
 void tDirect3DDisplay::SelectionPass() {
+    RecordSelectionPass();
+    Execute(SelectionCommands);
+    AdvancePulse();
+}
+
+void tDirect3DDisplay::RecordSelectionPass() {
     SelectionCommands.Clear();
     for (const tObjectData& object : Objects.GetObjects()) {
         if (!object.selected && !object.highlighted) continue;
@@ -389,9 +440,10 @@ void tDirect3DDisplay::SelectionPass() {
         BuildSelectionDrawList(object, Sizes, HighlightLevel, Items);
         RecordItems(object, Items, nullptr, nullptr, tPass::Selection, SelectionCommands);
     }
-    Execute(SelectionCommands);
-    HighlightLevel += 0.015f;
-    if (HighlightLevel > 0.95f) HighlightLevel = 0.2f;
+}
+
+void tDirect3DDisplay::AdvancePulse() {
+    HighlightLevel = NextPulseLevel(HighlightLevel);
 }
 
 QImage tDirect3DDisplay::GrabFrame() {

@@ -17,6 +17,7 @@
 #include "TavikPicking.h"
 #include "TavikSceneProcedures.h"
 #include "TavikScreenText.h"
+#include "TavikTileRegion.h"
 
 #include <QImage>
 
@@ -129,6 +130,11 @@ class tDirect3DDisplay {
     const tPixelRect& LastFrameRect() const { return LastFramePainted; }
     // The next frame paints the whole view (after the target's pixels were changed from outside).
     void RepaintWholeViewNext() { LastKey.Valid = false; }
+    // Whether the first state set paints only the parts of the view where its pixels last (on by default;
+    // off, it paints everything, for comparison).
+    void SetFirstStateSetLimited(bool Limited) { FirstSetLimited = Limited; }
+    // The share of the painted pixels the last frame's first state set painted (0 … 1).
+    double LastFrameFirstSetShare() const { return FirstSetShare; }
 
   private:
     enum class tPass { Objects, Selection };
@@ -146,6 +152,16 @@ class tDirect3DDisplay {
         tVector4f Color;
         bool Variable = false, SelectionColor = false;
         int BoxIndex = 0;
+        // The pixels the command can paint (when Unbounded, any).
+        tPixelRect Cover;
+        bool Unbounded = false;
+        void Covers(bool Bounded, const tPixelRect& Rect) {
+            if (Bounded)
+                Cover.Unite(Rect);
+            else
+                Unbounded = true;
+        }
+        bool MayPaint(const tPixelRect& Rect) const { return Unbounded || Cover.Meets(Rect); }
     };
     struct tCommandList {
         std::vector<tCommand> Commands;
@@ -160,6 +176,18 @@ class tDirect3DDisplay {
     void SetEyeView(const tVector3f& Eye, const tVector3f& Look);
     void ObjectPass();
     void SelectionPass();
+    // The first state set of a frame (depth "always"). Its pixels last only where something translucent
+    // lies, or a selection look, whose pixels in the two sets differ: everywhere else the second state
+    // set paints whatever is nearest, as if the first had not been. So the first set paints just the parts
+    // of the view (within Paint) that hold such pixels.
+    void FirstStateSet(const tPixelRect& Paint);
+    // At most this many parts, each painted with the commands that reach into it.
+    static constexpr size_t kFirstSetParts = 8;
+    // With more draws than this, one part.
+    static constexpr size_t kFirstSetPartsDraws = 400;
+    void RecordSelectionPass();
+    // The pulse level after a selection pass.
+    void AdvancePulse();
     void RecordObjectPass();
     void RecordItems(const tObjectData& Object, const tDrawList& Items, const tMatrix4f* World,
                      const tBoundingSphere* Bounds, tPass Pass, tCommandList& Out);
@@ -170,8 +198,12 @@ class tDirect3DDisplay {
     bool SeenFromOutside(const tBoundingSphere& Bounds) const;
     void RecordMesh(const tObjectData& Object, const tDrawItem& Item, const tMatrix4f& World,
                     const tBoundingSphere& Bounds, tCommandList& Out);
-    void RecordPrimitive(const tObjectData& Object, const tDrawItem& Item, tCommandList& Out);
-    void Execute(const tCommandList& List);
+    void RecordPrimitive(const tObjectData& Object, const tDrawItem& Item, const tBoundingSphere* Bounds,
+                         tCommandList& Out);
+    // Draws the commands; with Limit, only those that may paint pixels within it.
+    void Execute(const tCommandList& List, const tPixelRect* Limit = nullptr);
+    // The pixels a text, tag or box can paint (empty when it paints none).
+    tPixelRect FlatItemRect(const tDrawItem& Item) const;
     void DrawBox(const tCommand& Box);
     void DrawTextAtPoint(const std::string& Text, const tVector3f& ScenePoint, const tVector4f& Color);
     void DrawTag(const std::string& Label, const tVector3f& ScenePoint);
@@ -226,8 +258,18 @@ class tDirect3DDisplay {
     bool LastFramePartial = false;
     tPixelRect LastFramePainted;
     size_t CulledItems = 0;
-    // The view volume the object pass is recorded for (none in stereo, where the eyes see around it).
+    // The view volume the object pass is recorded for (none in stereo, where the eyes see around it), and
+    // the screen the commands' pixels are judged on.
     std::unique_ptr<tFrustum> RecordFrustum;
+    std::optional<tScreenCover> RecordCover;
+    // Where the object pass paints translucent pixels (marked while it is recorded).
+    std::optional<tTileRegion> BlendRegion;
+    std::vector<tVector3f> FootprintCorners;
+    std::vector<tScreenPoint> Footprint;
+    // Marks the pixels an item whose colours let what lies beneath show can paint.
+    void MarkBlending(const tDrawItem& Item, const tMatrix4f& World);
+    bool FirstSetLimited = true;
+    double FirstSetShare = 1;
     double PixelRatio = 1;
 
     // What the grid textures are to show, fixed when they were last requested.

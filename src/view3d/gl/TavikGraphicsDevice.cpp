@@ -102,6 +102,12 @@ tDeviceMesh::tDeviceMesh(QOpenGLFunctions_3_3_Core& Gl, const tMesh& Mesh)
     Gl.glBindVertexArray(GLuint(previous));
 }
 
+size_t tDeviceMesh::IndexCount() const {
+    size_t n = 0;
+    for (const tMeshSubset& s : Subsets) n += s.IndexCount;
+    return n;
+}
+
 tDeviceMesh::~tDeviceMesh() {
     Gl.glDeleteBuffers(1, &Ibo);
     Gl.glDeleteBuffers(1, &Vbo);
@@ -275,6 +281,11 @@ void tGraphicsDevice::SetScissor(bool Enable, int Left, int Top, int Right, int 
     ScissorRect[1] = Viewport.Y + (Viewport.Height - bottom);
     ScissorRect[2] = right - left;
     ScissorRect[3] = bottom - top;
+    if (Program) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(ScissorRect[0], ScissorRect[1], ScissorRect[2], ScissorRect[3]);
+        GLCalls += 2;
+    }
 }
 
 void tGraphicsDevice::Clear(bool Color, bool Depth, int Red, int Green, int Blue, float DepthValue) {

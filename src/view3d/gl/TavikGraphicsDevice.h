@@ -99,6 +99,8 @@ class tDeviceMesh {
     tDeviceMesh& operator=(const tDeviceMesh&) = delete;
 
     int SubsetCount() const { return static_cast<int>(Subsets.size()); }
+    // Indices of all subsets together.
+    size_t IndexCount() const;
 
   private:
     friend class tGraphicsDevice;
@@ -126,8 +128,8 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     GLuint GetTargetFramebuffer() const { return TargetFramebuffer; }
     void SetViewport(const tViewport& Viewport);
     const tViewport& GetViewport() const { return Viewport; }
-    // Limits clears and draws to the pixels Left … Right − 1, Top … Bottom − 1 of the viewport (y downwards)
-    // from the next Clear on; SetScissor(false) lifts the limit at once.
+    // Limits clears and draws to the pixels Left … Right − 1, Top … Bottom − 1 of the viewport (y downwards);
+    // SetScissor(false) lifts the limit.
     void SetScissor(bool Enable, int Left = 0, int Top = 0, int Right = 0, int Bottom = 0);
 
     // Clears the colour (to an opaque colour given as 0 … 255 channels) and/or the depth buffer,

@@ -111,3 +111,74 @@ TEST(PixelRect, UnitesRectanglesAndIgnoresEmptyOnes) {
 }
 
 } // namespace
+
+namespace {
+
+// The pixel a view-coordinate point projects to.
+tScreenPoint Pixel(const tView& v, const tVector3f& p) {
+    const tVector3f s = Vec3Project(p, v.Viewport, v.Projection, v.View, MatrixIdentity());
+    return {s.x, s.y};
+}
+
+bool Holds(const std::vector<tScreenPoint>& Points, const tScreenPoint& p, double Room) {
+    double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+    for (const tScreenPoint& q : Points)
+        left = std::min(left, q.x), right = std::max(right, q.x), top = std::min(top, q.y), bottom = std::max(bottom, q.y);
+    return p.x >= left - Room && p.x <= right + Room && p.y >= top - Room && p.y <= bottom + Room;
+}
+
+} // namespace
+
+TEST(ScreenCover, FootprintOfPointsWhollyInFrontIsTheirPixels) {
+    const tView v;
+    const tScreenCover cover(v.Viewport, v.Projection, v.View);
+    const tVector3f points[] = {PointAtPixel(v, 100, 50, 80), PointAtPixel(v, 300, 400, 120), PointAtPixel(v, 500, 60, 90)};
+    std::vector<tScreenPoint> footprint;
+    ASSERT_TRUE(cover.Footprint(points, 3, footprint));
+    ASSERT_EQ(footprint.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const tScreenPoint expected = Pixel(v, points[i]);
+        EXPECT_NEAR(footprint[size_t(i)].x, expected.x, 1e-3);
+        EXPECT_NEAR(footprint[size_t(i)].y, expected.y, 1e-3);
+    }
+}
+
+// A segment from before the eye to far behind it: its picture is cut where it crosses the near plane, and
+// every point of it that can be seen lies within the footprint.
+TEST(ScreenCover, FootprintIsCutAtTheNearPlane) {
+    const tView v;
+    const tScreenCover cover(v.Viewport, v.Projection, v.View);
+    const tVector3f ahead = PointAtPixel(v, 400, 300, 50);
+    const tVector3f behind{-300, 40, -30}; // 200 units behind the eye, off to the side
+    const tVector3f points[] = {ahead, behind};
+    std::vector<tScreenPoint> footprint;
+    ASSERT_TRUE(cover.Footprint(points, 2, footprint));
+    ASSERT_EQ(footprint.size(), 2u) << "the point ahead and the crossing of the near plane";
+    for (int i = 0; i <= 100; ++i) {
+        const Single t = Single(i) / 100;
+        const tVector3f p{ahead.x + t * (behind.x - ahead.x), ahead.y + t * (behind.y - ahead.y),
+                          ahead.z + t * (behind.z - ahead.z)};
+        if (!(Vec3ClipW(p, v.Projection, v.View, MatrixIdentity()) > kNearPlane)) break;
+        EXPECT_TRUE(Holds(footprint, Pixel(v, p), 0.01)) << "t = " << t;
+    }
+    // Wholly behind the near plane: nothing to paint.
+    const tVector3f back[] = {behind, {-250, 0, 0}};
+    ASSERT_TRUE(cover.Footprint(back, 2, footprint));
+    EXPECT_TRUE(footprint.empty());
+    const tVector3f lost[] = {ahead, {NAN, 0, 0}};
+    EXPECT_FALSE(cover.Footprint(lost, 2, footprint));
+}
+
+TEST(ScreenCover, SphereRectangleMatchesTheFreeFunction) {
+    const tView v;
+    const tScreenCover cover(v.Viewport, v.Projection, v.View);
+    for (const tBoundingSphere& s : {tBoundingSphere{{0, 0, 0}, 5}, tBoundingSphere{PointAtPixel(v, 600, 20, 200), 30},
+                                     tBoundingSphere{{-99, 0, 0}, 3}}) {
+        tPixelRect a, b;
+        const bool fast = cover.RectOfSphere(s, a);
+        EXPECT_EQ(fast, ScreenRectOfSphere(s, v.Viewport, v.Projection, v.View, b));
+        if (fast) {
+            EXPECT_EQ(a, b);
+        }
+    }
+}

@@ -156,9 +156,11 @@ TEST(ClosedSolids, InsideDrawnOnlyWhereItCanBeSeen) {
          [](tGLWorld& w) { return w.Add(kCategorySpherePointRadius, {{0, 0, 0}, {20, 0, 0}}, {1, 0, 0, 1}); }},
         {kCategoryText3D, [](tGLWorld& w) { return w.Add(kCategoryText3D, {{0, 0, 0}}, {1, 0, 0, 1}); }},
     };
+    // Both state sets paint the whole view here, so that each draws the solid once.
     for (const tSolid& solid : solids) {
         tGLWorld world(320, 200);
         K3D_REQUIRE_GL(world);
+        world.Display().SetFirstStateSetLimited(false);
         world.EmptyOnBlack();
         const std::string name = solid.Add(world);
         world.Frame();
@@ -172,6 +174,7 @@ TEST(ClosedSolids, InsideDrawnOnlyWhereItCanBeSeen) {
 
     tGLWorld world(320, 200);
     K3D_REQUIRE_GL(world);
+    world.Display().SetFirstStateSetLimited(false);
     world.EmptyOnBlack();
     const std::string sphere = world.Add(kCategorySpherePointRadius, {{0, 0, 0}, {20, 0, 0}}, {1, 0, 0, 1});
     world.Objects.SetMaterial(sphere, halfTransparent);
