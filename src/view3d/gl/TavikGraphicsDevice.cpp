@@ -133,65 +133,17 @@ bool tGraphicsDevice::Initialize(std::string& Error) {
     const std::string vertexSource = SceneVertexShader(MaxInstancesPerDraw);
     const GLuint vs = CompileShader(*this, GL_VERTEX_SHADER, vertexSource.c_str(), Error);
     if (!vs) return false;
-    const GLuint fs = CompileShader(*this, GL_FRAGMENT_SHADER, kSceneFragmentShader, Error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return false;
-    }
-    Program = glCreateProgram();
-    glAttachShader(Program, vs);
-    glAttachShader(Program, fs);
-    glLinkProgram(Program);
+    // Both programs share the one compiled vertex shader, so that a draw lands on the same depths in either.
+    const bool built = BuildProgram(Full, vs, true, Error) && BuildProgram(Plain, vs, false, Error);
     glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(Program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(Program, sizeof log - 1, nullptr, log);
-        Error = std::string("shader program link failed: ") + log;
-        glDeleteProgram(Program);
-        Program = 0;
+    if (!built) {
+        for (tProgram* p : {&Full, &Plain}) {
+            if (p->Id) glDeleteProgram(p->Id);
+            *p = tProgram{};
+        }
         return false;
     }
-    U.WorldView = Uniform("uWorldView");
-    U.Projection = Uniform("uProjection");
-    U.NormalMatrix = Uniform("uNormalMatrix");
-    U.View = Uniform("uView");
-    U.ViewNormal = Uniform("uViewNormal");
-    U.Source = Uniform("uSource");
-    U.Grey = Uniform("uGrey");
-    U.Lighting = Uniform("uLighting");
-    U.SpecularEnable = Uniform("uSpecularEnable");
-    U.NormalizeNormals = Uniform("uNormalizeNormals");
-    U.MatAmbient = Uniform("uMatAmbient");
-    U.MatDiffuse = Uniform("uMatDiffuse");
-    U.MatSpecular = Uniform("uMatSpecular");
-    U.MatEmissive = Uniform("uMatEmissive");
-    U.MatPower = Uniform("uMatPower");
-    U.GlobalAmbient = Uniform("uGlobalAmbient");
-    for (int i = 0; i < 2; ++i) {
-        // Built with snprintf: string concatenation here trips a false -Wrestrict of GCC 12 at -O3.
-        auto light = [&](const char* field) {
-            char name[64];
-            std::snprintf(name, sizeof name, "uLight%s[%d]", field, i);
-            return Uniform(name);
-        };
-        U.LightEnabled[i] = light("Enabled");
-        U.LightPosition[i] = light("Position");
-        U.LightDiffuse[i] = light("Diffuse");
-        U.LightSpecular[i] = light("Specular");
-        U.LightAmbient[i] = light("Ambient");
-        U.LightRange[i] = light("Range");
-        U.LightAttenuation[i] = light("Attenuation");
-    }
-    U.Texture = Uniform("uTexture");
-    U.HasTexture = Uniform("uHasTexture");
-    U.TextureAlpha = Uniform("uTextureAlpha");
-    U.AlphaTest = Uniform("uAlphaTest");
-    U.AlphaReference = Uniform("uAlphaReference");
-    const GLuint block = glGetUniformBlockIndex(Program, "Instances");
-    if (block != GL_INVALID_INDEX) glUniformBlockBinding(Program, block, 0);
+    Program = Full.Id;
 
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string rendererName = renderer ? renderer : "";
@@ -233,11 +185,86 @@ bool tGraphicsDevice::Initialize(std::string& Error) {
     ScratchCapacity = ScratchUsed = 0;
     glGenBuffers(1, &InstanceBuffer);
     InstanceCapacity = InstanceUsed = 0;
-    glUseProgram(Program);
-    glUniform1i(U.Texture, 0);
     glFrontFace(GL_CCW);
-    Sent = tSent{};
+    ForgetSent();
     return true;
+}
+
+bool tGraphicsDevice::BuildProgram(tProgram& P, GLuint VertexShader, bool Discards, std::string& Error) {
+    const std::string fragmentSource = SceneFragmentShader(Discards);
+    const GLuint fs = CompileShader(*this, GL_FRAGMENT_SHADER, fragmentSource.c_str(), Error);
+    if (!fs) return false;
+    P.Id = glCreateProgram();
+    glAttachShader(P.Id, VertexShader);
+    glAttachShader(P.Id, fs);
+    glLinkProgram(P.Id);
+    glDetachShader(P.Id, VertexShader);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(P.Id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(P.Id, sizeof log - 1, nullptr, log);
+        Error = std::string("shader program link failed: ") + log;
+        return false;
+    }
+    auto uniform = [&](const char* name) { return glGetUniformLocation(P.Id, name); };
+    tUniforms& U = P.U;
+    U.WorldView = uniform("uWorldView");
+    U.Projection = uniform("uProjection");
+    U.NormalMatrix = uniform("uNormalMatrix");
+    U.View = uniform("uView");
+    U.ViewNormal = uniform("uViewNormal");
+    U.Source = uniform("uSource");
+    U.Grey = uniform("uGrey");
+    U.Lighting = uniform("uLighting");
+    U.SpecularEnable = uniform("uSpecularEnable");
+    U.NormalizeNormals = uniform("uNormalizeNormals");
+    U.MatAmbient = uniform("uMatAmbient");
+    U.MatDiffuse = uniform("uMatDiffuse");
+    U.MatSpecular = uniform("uMatSpecular");
+    U.MatEmissive = uniform("uMatEmissive");
+    U.MatPower = uniform("uMatPower");
+    U.GlobalAmbient = uniform("uGlobalAmbient");
+    for (int i = 0; i < 2; ++i) {
+        // Built with snprintf: string concatenation here trips a false -Wrestrict of GCC 12 at -O3.
+        auto light = [&](const char* field) {
+            char name[64];
+            std::snprintf(name, sizeof name, "uLight%s[%d]", field, i);
+            return uniform(name);
+        };
+        U.LightEnabled[i] = light("Enabled");
+        U.LightPosition[i] = light("Position");
+        U.LightDiffuse[i] = light("Diffuse");
+        U.LightSpecular[i] = light("Specular");
+        U.LightAmbient[i] = light("Ambient");
+        U.LightRange[i] = light("Range");
+        U.LightAttenuation[i] = light("Attenuation");
+    }
+    U.Texture = uniform("uTexture");
+    U.HasTexture = uniform("uHasTexture");
+    U.TextureAlpha = uniform("uTextureAlpha");
+    // Without discards these are unused and have no place (-1, which OpenGL ignores).
+    U.AlphaTest = uniform("uAlphaTest");
+    U.AlphaReference = uniform("uAlphaReference");
+    const GLuint block = glGetUniformBlockIndex(P.Id, "Instances");
+    if (block != GL_INVALID_INDEX) glUniformBlockBinding(P.Id, block, 0);
+    glUseProgram(P.Id);
+    glUniform1i(U.Texture, 0);
+    return true;
+}
+
+void tGraphicsDevice::ForgetSent() {
+    Sent = tSent{};
+    Full.Sent = tSentUniforms{};
+    Plain.Sent = tSentUniforms{};
+}
+
+void tGraphicsDevice::UseProgram(tProgram& P) {
+    if (Sent.Known && Sent.Program == P.Id) return;
+    glUseProgram(P.Id);
+    Sent.Program = P.Id;
+    ++GLCalls;
 }
 
 void tGraphicsDevice::Release() {
@@ -248,19 +275,18 @@ void tGraphicsDevice::Release() {
     glDeleteBuffers(1, &ScratchVbo);
     glDeleteVertexArrays(1, &ScratchVao);
     glDeleteVertexArrays(1, &MaterialVao);
-    glDeleteProgram(Program);
+    glDeleteProgram(Full.Id);
+    glDeleteProgram(Plain.Id);
+    Full = tProgram{};
+    Plain = tProgram{};
     Program = 0;
     ScratchVbo = ScratchVao = MaterialVao = InstanceBuffer = 0;
     ScratchCapacity = ScratchUsed = InstanceCapacity = InstanceUsed = 0;
-    Sent = tSent{};
+    ForgetSent();
 }
 
 void tGraphicsDevice::InvalidateStateCache() {
-    Sent = tSent{};
-}
-
-GLint tGraphicsDevice::Uniform(const char* Name) {
-    return glGetUniformLocation(Program, Name);
+    ForgetSent();
 }
 
 void tGraphicsDevice::SetViewport(const tViewport& NewViewport) {
@@ -295,8 +321,9 @@ void tGraphicsDevice::Clear(bool Color, bool Depth, int Red, int Green, int Blue
     if (Color) {
         // A frame starts here: whoever used the context in between (the widget's compositor, a painter)
         // may have changed anything.
-        Sent = tSent{};
+        ForgetSent();
         DrawCalls = 0;
+        PlainDraws = 0;
         GLCalls = 0;
         Vertices = 0;
         // The clear ignores the write mask, as a device clear does; alpha stays opaque for the compositor.
@@ -405,9 +432,8 @@ void tGraphicsDevice::ApplyFixedStates(tCullMode HardwareCull) {
     const tRenderStates& s = CurrentStates;
     const bool known = Sent.Known;
     if (!known) {
-        glUseProgram(Program);
         glFrontFace(GL_CCW);
-        GLCalls += 2;
+        ++GLCalls;
     }
     if (!known || Sent.DepthTest != s.DepthTest) {
         s.DepthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
@@ -465,68 +491,85 @@ void tGraphicsDevice::ApplyFixedStates(tCullMode HardwareCull) {
     Sent.Known = true;
 }
 
-void tGraphicsDevice::ApplyStates(tVertexSource Source, const tMatrix4f& W, const tMatrix4f& V, const tMatrix4f& P,
-                                  tCullMode HardwareCull) {
-    const bool known = Sent.Known;
-    ApplyFixedStates(HardwareCull);
+bool tGraphicsDevice::AlphaTestMayFail(float MinAlpha) const {
     const tRenderStates& s = CurrentStates;
-    if (!known || !(Sent.Projection == P)) {
+    if (!s.AlphaTest) return false;
+    // The texture's alpha takes part: any texel may be clear.
+    if (CurrentTexture && !s.TextureAlphaFromDiffuse) return true;
+    // Interpolated between vertices the alpha stays within theirs, give or take rounding.
+    return !(double(MinAlpha) * 255.0 >= double(s.AlphaReference) - 0.5 + 1e-3);
+}
+
+void tGraphicsDevice::ApplyStates(tVertexSource Source, const tMatrix4f& W, const tMatrix4f& V, const tMatrix4f& P,
+                                  tCullMode HardwareCull, bool Discards) {
+    ApplyFixedStates(HardwareCull);
+    tProgram& program = Discards ? Full : Plain;
+    UseProgram(program);
+    if (!Discards) ++PlainDraws;
+    const tUniforms& U = program.U;
+    tSentUniforms& sent = program.Sent;
+    const bool known = sent.Known;
+    sent.Known = true;
+    const tRenderStates& s = CurrentStates;
+    if (!known || !(sent.Projection == P)) {
         glUniformMatrix4fv(U.Projection, 1, GL_FALSE, &P.m[0][0]);
-        Sent.Projection = P;
+        sent.Projection = P;
         ++GLCalls;
     }
     if (Source == tVertexSource::Instances) {
-        if (!known || !(Sent.View == V)) {
+        if (!known || !(sent.View == V)) {
             glUniformMatrix4fv(U.View, 1, GL_FALSE, &V.m[0][0]);
             float normal[9];
             NormalMatrix(V, normal);
             glUniformMatrix3fv(U.ViewNormal, 1, GL_TRUE, normal);
-            Sent.View = V;
+            sent.View = V;
             GLCalls += 2;
         }
     } else {
         const tMatrix4f worldView = MatrixMultiply(W, V);
-        if (!known || !(Sent.WorldView == worldView)) {
+        if (!known || !(sent.WorldView == worldView)) {
             glUniformMatrix4fv(U.WorldView, 1, GL_FALSE, &worldView.m[0][0]);
             float normal[9];
             NormalMatrix(worldView, normal);
             glUniformMatrix3fv(U.NormalMatrix, 1, GL_TRUE, normal);
-            Sent.WorldView = worldView;
+            sent.WorldView = worldView;
             GLCalls += 2;
         }
-        SetUniform(U.MatAmbient, CurrentMaterial.Ambient, Sent.Ambient);
-        SetUniform(U.MatDiffuse, CurrentMaterial.Diffuse, Sent.Diffuse);
-        SetUniform(U.MatSpecular, CurrentMaterial.Specular, Sent.Specular4);
-        SetUniform(U.MatPower, CurrentMaterial.Power, Sent.Power);
+        SetUniform(U.MatAmbient, CurrentMaterial.Ambient, sent.Ambient);
+        SetUniform(U.MatDiffuse, CurrentMaterial.Diffuse, sent.Diffuse);
+        SetUniform(U.MatSpecular, CurrentMaterial.Specular, sent.Specular4);
+        SetUniform(U.MatPower, CurrentMaterial.Power, sent.Power);
     }
-    SetUniform(U.MatEmissive, CurrentMaterial.Emissive, Sent.Emissive);
-    SetUniform(U.Source, static_cast<int>(Source), Sent.Source);
-    SetUniform(U.Grey, int(s.GreyColours), Sent.Grey);
-    SetUniform(U.Lighting, int(s.Lighting), Sent.Lighting);
-    SetUniform(U.SpecularEnable, int(s.SpecularEnable), Sent.Specular);
-    SetUniform(U.NormalizeNormals, int(s.NormalizeNormals), Sent.Normalize);
-    SetUniform(U.GlobalAmbient, s.GlobalAmbient, Sent.GlobalAmbient);
+    SetUniform(U.MatEmissive, CurrentMaterial.Emissive, sent.Emissive);
+    SetUniform(U.Source, static_cast<int>(Source), sent.Source);
+    SetUniform(U.Grey, int(s.GreyColours), sent.Grey);
+    SetUniform(U.Lighting, int(s.Lighting), sent.Lighting);
+    SetUniform(U.SpecularEnable, int(s.SpecularEnable), sent.Specular);
+    SetUniform(U.NormalizeNormals, int(s.NormalizeNormals), sent.Normalize);
+    SetUniform(U.GlobalAmbient, s.GlobalAmbient, sent.GlobalAmbient);
     for (int i = 0; i < 2; ++i) {
-        SetUniform(U.LightEnabled[i], int(LightEnabled[i]), Sent.LightEnabled[i]);
+        SetUniform(U.LightEnabled[i], int(LightEnabled[i]), sent.LightEnabled[i]);
         // Lights are placed in the frame the view matrix starts from and follow the current view.
-        SetUniform(U.LightPosition[i], Vec3TransformCoord(Lights[i].Position, V), Sent.LightPosition[i]);
-        if (!Sent.LightKnown[i] || !(Sent.Light[i] == Lights[i])) {
+        SetUniform(U.LightPosition[i], Vec3TransformCoord(Lights[i].Position, V), sent.LightPosition[i]);
+        if (!sent.LightKnown[i] || !(sent.Light[i] == Lights[i])) {
             const tDeviceLight& l = Lights[i];
             glUniform4f(U.LightDiffuse[i], l.Diffuse.r, l.Diffuse.g, l.Diffuse.b, l.Diffuse.a);
             glUniform4f(U.LightSpecular[i], l.Specular.r, l.Specular.g, l.Specular.b, l.Specular.a);
             glUniform4f(U.LightAmbient[i], l.Ambient.r, l.Ambient.g, l.Ambient.b, l.Ambient.a);
             glUniform1f(U.LightRange[i], l.Range);
             glUniform3f(U.LightAttenuation[i], l.Attenuation.x, l.Attenuation.y, l.Attenuation.z);
-            Sent.Light[i] = l;
-            Sent.LightKnown[i] = true;
+            sent.Light[i] = l;
+            sent.LightKnown[i] = true;
             GLCalls += 5;
         }
     }
     BindTexture(CurrentTexture);
-    SetUniform(U.HasTexture, int(CurrentTexture != nullptr), Sent.HasTexture);
-    SetUniform(U.TextureAlpha, int(!s.TextureAlphaFromDiffuse), Sent.TextureAlpha);
-    SetUniform(U.AlphaTest, int(s.AlphaTest), Sent.AlphaTest);
-    SetUniform(U.AlphaReference, static_cast<float>(s.AlphaReference), Sent.AlphaReference);
+    SetUniform(U.HasTexture, int(CurrentTexture != nullptr), sent.HasTexture);
+    SetUniform(U.TextureAlpha, int(!s.TextureAlphaFromDiffuse), sent.TextureAlpha);
+    if (Discards) {
+        SetUniform(U.AlphaTest, int(s.AlphaTest), sent.AlphaTest);
+        SetUniform(U.AlphaReference, static_cast<float>(s.AlphaReference), sent.AlphaReference);
+    }
 }
 
 void tGraphicsDevice::Submitted(long long VertexCount) {
@@ -555,7 +598,9 @@ void tGraphicsDevice::Submitted(long long VertexCount) {
 
 void tGraphicsDevice::DrawMeshSubset(const tDeviceMesh& Mesh, int Subset) {
     if (!Program || Subset < 0 || Subset >= Mesh.SubsetCount()) return;
-    ApplyStates(tVertexSource::Placed, World, View, Projection, CurrentStates.Cull);
+    // Lit, the alpha is the material's; unlit, placed meshes are opaque white.
+    const float alpha = CurrentStates.Lighting ? CurrentMaterial.Diffuse.a : 1.0f;
+    ApplyStates(tVertexSource::Placed, World, View, Projection, CurrentStates.Cull, AlphaTestMayFail(alpha));
     BindVertexArray(Mesh.Vao);
     const tMeshSubset& s = Mesh.Subsets[static_cast<size_t>(Subset)];
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.IndexCount), GL_UNSIGNED_INT,
@@ -597,7 +642,10 @@ void tGraphicsDevice::DrawMeshInstances(const tDeviceMesh& Mesh, const tMeshInst
         const bool alike = std::all_of(Instances + done, Instances + done + n,
                                        [cull](const tMeshInstance& i) { return i.Cull == cull; });
         const tCullMode hardware = alike ? static_cast<tCullMode>(int(cull)) : tCullMode::None;
-        ApplyStates(tVertexSource::Instances, World, View, Projection, hardware);
+        float alpha = 1;
+        if (CurrentStates.Lighting)
+            for (int i = done; i < done + n; ++i) alpha = std::min(alpha, Instances[i].Diffuse.a);
+        ApplyStates(tVertexSource::Instances, World, View, Projection, hardware, !alike || AlphaTestMayFail(alpha));
         BindVertexArray(Mesh.Vao);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)), n);
@@ -623,7 +671,9 @@ void tGraphicsDevice::StreamVertices(const void* Data, size_t Bytes) {
 
 void tGraphicsDevice::DrawPrimitive(tPrimitiveType Type, const tDeviceVertex* Vertices, int VertexCount) {
     if (!Program || VertexCount < 3) return;
-    ApplyStates(tVertexSource::VertexColour, World, View, Projection, CurrentStates.Cull);
+    float alpha = 1;
+    for (int i = 0; i < VertexCount; ++i) alpha = std::min(alpha, Vertices[i].Color.a);
+    ApplyStates(tVertexSource::VertexColour, World, View, Projection, CurrentStates.Cull, AlphaTestMayFail(alpha));
     BindVertexArray(ScratchVao);
     const size_t bytes = static_cast<size_t>(VertexCount) * sizeof(tDeviceVertex);
     ScratchUsed = (ScratchUsed + sizeof(tDeviceVertex) - 1) / sizeof(tDeviceVertex) * sizeof(tDeviceVertex);
@@ -640,7 +690,15 @@ void tGraphicsDevice::DrawPrimitive(tPrimitiveType Type, const tDeviceVertex* Ve
 
 void tGraphicsDevice::DrawMaterialTriangles(const tMaterialVertex* Vertices, int VertexCount) {
     if (!Program || VertexCount < 3) return;
-    ApplyStates(tVertexSource::VertexMaterial, World, View, Projection, tCullMode::None);
+    // Triangles that drop a winding drop it in the fragment shader.
+    float alpha = 1;
+    bool culls = false;
+    for (int i = 0; i < VertexCount; ++i) {
+        alpha = std::min(alpha, Vertices[i].Diffuse.a);
+        culls = culls || Vertices[i].Cull != 0;
+    }
+    ApplyStates(tVertexSource::VertexMaterial, World, View, Projection, tCullMode::None,
+                culls || AlphaTestMayFail(alpha));
     BindVertexArray(MaterialVao);
     const size_t bytes = static_cast<size_t>(VertexCount) * sizeof(tMaterialVertex);
     // Align the start to this layout's vertex size.
@@ -681,7 +739,8 @@ void tGraphicsDevice::DrawScreenQuad(const tGLTexture& Texture, float Left, floa
     const tDeviceVertex quad[6] = {{{Left, Top, 0}, {0, 0, -1}, Color, 0, 0}, {{r, Top, 0}, {0, 0, -1}, Color, 1, 0},
                                    {{r, b, 0}, {0, 0, -1}, Color, 1, 1},     {{Left, Top, 0}, {0, 0, -1}, Color, 0, 0},
                                    {{r, b, 0}, {0, 0, -1}, Color, 1, 1},     {{Left, b, 0}, {0, 0, -1}, Color, 0, 1}};
-    ApplyStates(tVertexSource::VertexColour, MatrixIdentity(), MatrixIdentity(), pixels, tCullMode::None);
+    ApplyStates(tVertexSource::VertexColour, MatrixIdentity(), MatrixIdentity(), pixels, tCullMode::None,
+                AlphaTestMayFail(Color.a));
     BindVertexArray(ScratchVao);
     ScratchUsed = (ScratchUsed + sizeof(tDeviceVertex) - 1) / sizeof(tDeviceVertex) * sizeof(tDeviceVertex);
     StreamVertices(quad, sizeof quad);

@@ -182,23 +182,33 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     // Forget what OpenGL was told (after someone else used the context), so that everything is sent again.
     void InvalidateStateCache();
 
+    // Draws that need no discard (the rasteriser culls, no alpha can fail the test) since the last Clear
+    // with colour.
+    int PlainDrawsThisFrame() const { return PlainDraws; }
+
   private:
     enum class tVertexSource { Placed, VertexColour, VertexMaterial, Instances };
+    // Discards: the draw may drop fragments (a winding the rasteriser does not cull, or an alpha test that
+    // may fail); otherwise it goes through the program without discards.
     void ApplyStates(tVertexSource Source, const tMatrix4f& World, const tMatrix4f& View,
-                     const tMatrix4f& Projection, tCullMode HardwareCull);
+                     const tMatrix4f& Projection, tCullMode HardwareCull, bool Discards);
     void ApplyFixedStates(tCullMode HardwareCull);
+    // Whether the alpha test may drop a fragment whose alpha is at least MinAlpha (before any texture).
+    bool AlphaTestMayFail(float MinAlpha) const;
     void BindVertexArray(GLuint Vao);
     void BindTexture(const tGLTexture* Texture);
     void StreamVertices(const void* Data, size_t Bytes);
     // Counts a draw's vertices and flushes the queued work now and then.
     void Submitted(long long VertexCount);
+    struct tProgram;
+    bool BuildProgram(tProgram& P, GLuint VertexShader, bool Discards, std::string& Error);
+    void UseProgram(tProgram& P);
     void SetUniform(GLint Location, int Value, int& Shadow);
     void SetUniform(GLint Location, float Value, float& Shadow);
     void SetUniform(GLint Location, const tVector4f& Value, tVector4f& Shadow);
     void SetUniform(GLint Location, const tVector3f& Value, tVector3f& Shadow);
-    GLint Uniform(const char* Name);
 
-    GLuint Program = 0;
+    GLuint Program = 0; // the program with discards (0: not initialised)
     GLuint ScratchVao = 0, ScratchVbo = 0, MaterialVao = 0;
     size_t ScratchCapacity = 0, ScratchUsed = 0;
     GLuint InstanceBuffer = 0;
@@ -216,6 +226,7 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     bool LightEnabled[2] = {false, false};
     const tGLTexture* CurrentTexture = nullptr;
     int DrawCalls = 0;
+    int PlainDraws = 0;
     int GLCalls = 0;
     long long Vertices = 0;
     long long VerticesSinceFlush = 0;
@@ -234,17 +245,11 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
         GLint LightEnabled[2], LightPosition[2], LightDiffuse[2], LightSpecular[2], LightAmbient[2],
             LightRange[2], LightAttenuation[2];
         GLint Texture, HasTexture, TextureAlpha, AlphaTest, AlphaReference;
-    } U{};
-
-    // What OpenGL was last told; Known false: nothing is known (send everything).
-    struct tSent {
+    };
+    // What a program's uniforms were last set to; Known false: nothing is known (send everything).
+    struct tSentUniforms {
         bool Known = false;
-        GLuint Vao = 0, TextureId = 0;
-        bool DepthTest = false, DepthWrite = false, Blend = false, CullEnabled = false;
-        GLenum DepthFunction = 0, CullFace = 0, PolygonMode = 0;
-        bool Mask[3] = {false, false, false};
         tMatrix4f WorldView, Projection, View;
-        float Normal[9] = {}, ViewNormal[9] = {};
         int Source = -1, Lighting = -1, Specular = -1, Normalize = -1, Grey = -1, HasTexture = -1,
             TextureAlpha = -1, AlphaTest = -1;
         float AlphaReference = -1, Power = -1;
@@ -255,5 +260,23 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
         tVector3f LightPosition[2]{{-1, -1, -1}, {-1, -1, -1}};
         tDeviceLight Light[2];
         bool LightKnown[2] = {false, false};
+    };
+    struct tProgram {
+        GLuint Id = 0;
+        tUniforms U{};
+        tSentUniforms Sent;
+    };
+    // With discards (always right) and without (for draws that drop no fragment).
+    tProgram Full, Plain;
+
+    // What OpenGL was last told of the context's state; Known false: nothing is known (send everything).
+    struct tSent {
+        bool Known = false;
+        GLuint Vao = 0, TextureId = 0, Program = 0;
+        bool DepthTest = false, DepthWrite = false, Blend = false, CullEnabled = false;
+        GLenum DepthFunction = 0, CullFace = 0, PolygonMode = 0;
+        bool Mask[3] = {false, false, false};
     } Sent;
+    // Forgets what was sent: states and both programs' uniforms.
+    void ForgetSent();
 };

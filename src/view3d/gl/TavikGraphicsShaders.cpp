@@ -1,4 +1,4 @@
-// GLSL sources of the one program that draws the 3D view like the classic fixed-function pipeline.
+// GLSL sources of the programs that draw the 3D view like the classic fixed-function pipeline.
 #include "TavikGraphicsShaders.h"
 
 // Lighting runs per vertex in view space, as the fixed-function pipeline does: two point lights with range
@@ -142,7 +142,8 @@ std::string SceneVertexShader(int InstancesPerDraw) {
 // Texture stage 0: colour = texture × diffuse; alpha either from the diffuse colour alone (scene) or from
 // texture × diffuse (text and sprites). Specular is added after texturing. The alpha test compares the
 // 8-bit alpha with the reference, greater-or-equal passing.
-const char* const kSceneFragmentShader = R"(#version 330 core
+namespace {
+const char* const kSceneFragmentShaderBody = R"(
 in vec4 vDiffuse;
 in vec3 vSpecular;
 in vec2 vTexCoord;
@@ -157,12 +158,21 @@ uniform float uAlphaReference;
 out vec4 fragColor;
 
 void main() {
+#ifdef DISCARDS
     // 1: clockwise faces on screen are dropped, 2: counter-clockwise ones (front faces run counter-clockwise).
     if ((vCull == 1.0 && !gl_FrontFacing) || (vCull == 2.0 && gl_FrontFacing)) discard;
+#endif
     vec4 texel = uHasTexture ? texture(uTexture, vTexCoord) : vec4(1.0);
     vec3 rgb = texel.rgb * vDiffuse.rgb + vSpecular;
     float alpha = uTextureAlpha ? texel.a * vDiffuse.a : vDiffuse.a;
+#ifdef DISCARDS
     if (uAlphaTest && floor(alpha * 255.0 + 0.5) < uAlphaReference) discard;
+#endif
     fragColor = vec4(clamp(rgb, 0.0, 1.0), alpha);
 }
 )";
+} // namespace
+
+std::string SceneFragmentShader(bool Discards) {
+    return std::string("#version 330 core\n") + (Discards ? "#define DISCARDS\n" : "") + kSceneFragmentShaderBody;
+}

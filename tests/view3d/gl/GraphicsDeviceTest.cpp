@@ -3,8 +3,10 @@
 #include "GLTestSupport.h"
 
 #include "TavikGraphicsDevice.h"
+#include "TavikMeshes.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -179,6 +181,79 @@ TEST_F(GraphicsDeviceTest, ColourWriteMasksApplyToPrimitivesAndScreenQuads) {
     EXPECT_EQ(pixels[(size_t(16) * 64 + 20) * 4 + 2], 255);
     EXPECT_EQ(pixels[(size_t(47) * 64 + 47) * 4 + 2], 255);
     EXPECT_EQ(pixels[(size_t(48) * 64 + 47) * 4 + 2], 0);
+}
+
+// Draws that cannot drop a fragment go through the program without discards (so that the rasteriser may
+// test depth first); the others keep the discards, and each paints what it should.
+TEST_F(GraphicsDeviceTest, OnlyDrawsThatMayDropFragmentsKeepTheDiscards) {
+    const tDeviceMesh cube(*device, CreateCubeMesh());
+    const tMatrix4f at = MatrixMultiply(MatrixScaling(1.6f, 1.6f, 1.6f), MatrixTranslation(0, 0, 10));
+    const tDeviceMaterial red{{1, 0, 0, 1}, {1, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}, 1};
+    tImageRGBA white(4, 4, {255, 255, 255, 255});
+    tGLTexture texture(*device, white, tGLTexture::tSampling::Pixel);
+    auto material = [&](tVector4f Diffuse, float Cull) {
+        // Clockwise on screen, as the square's first three corners.
+        const tVector3f corners[3] = {{-50, 50, 20}, {50, 50, 20}, {0, -50, 20}};
+        tMaterialVertex v[3];
+        for (int i = 0; i < 3; ++i) {
+            v[i].Position = corners[i];
+            v[i].Normal = {0, 0, -1};
+            v[i].Diffuse = Diffuse;
+            v[i].Cull = Cull;
+        }
+        device->DrawMaterialTriangles(v, 3);
+    };
+    struct tCase {
+        const char* Name;
+        bool AlphaTest;
+        std::function<void()> Draw;
+        bool Plain;
+    };
+    const tCase cases[] = {
+        {"opaque primitive", true, [&] { DrawSquare({1, 0, 0, 1}); }, true},
+        {"translucent primitive above the reference", true, [&] { DrawSquare({1, 0, 0, 0.5f}); }, true},
+        {"primitive below the reference", true, [&] { DrawSquare({1, 0, 0, 1.0f / 255}); }, false},
+        {"no alpha test at all", false, [&] { DrawSquare({1, 0, 0, 0}); }, true},
+        {"instances alike", true,
+         [&] {
+             const tMeshInstance run[2] = {MakeMeshInstance(at, red, tCullMode::CounterClockwise),
+                                           MakeMeshInstance(at, red, tCullMode::CounterClockwise)};
+             device->DrawMeshInstances(cube, run, 2);
+         },
+         true},
+        {"instances dropping different windings", true,
+         [&] {
+             const tMeshInstance run[2] = {MakeMeshInstance(at, red, tCullMode::CounterClockwise),
+                                           MakeMeshInstance(at, red, tCullMode::Clockwise)};
+             device->DrawMeshInstances(cube, run, 2);
+         },
+         false},
+        {"triangles without a dropped winding", true, [&] { material({0, 1, 0, 1}, 0); }, true},
+        {"triangles dropping a winding", true, [&] { material({0, 1, 0, 1}, 1); }, false},
+        {"screen quad with the texture's alpha", true,
+         [&] { device->DrawScreenQuad(texture, 16, 16, 32, 32, {1, 1, 1, 1}); }, false},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        device->Clear(true, true, 0, 0, 0, 1);
+        device->States().Lighting = false;
+        device->States().AlphaTest = c.AlphaTest;
+        device->States().AlphaReference = 2;
+        device->States().TextureAlphaFromDiffuse = true;
+        c.Draw();
+        EXPECT_EQ(device->PlainDrawsThisFrame(), c.Plain ? 1 : 0);
+        EXPECT_EQ(device->DrawCallsThisFrame(), 1);
+    }
+    // What each program paints: below the reference nothing, a dropped winding nothing, the rest colour.
+    device->Clear(true, true, 0, 0, 0, 1);
+    DrawSquare({1, 1, 1, 1.0f / 255});
+    ExpectRgb(Centre(), 0, 0, 0);
+    material({0, 1, 0, 1}, 1); // clockwise on screen, dropped
+    ExpectRgb(Centre(), 0, 0, 0);
+    material({0, 1, 0, 1}, 2);
+    ExpectRgb(Centre(), 0, 255, 0);
+    DrawSquare({1, 0, 0, 1});
+    ExpectRgb(Centre(), 255, 0, 0);
 }
 
 } // namespace
