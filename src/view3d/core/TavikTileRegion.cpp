@@ -72,14 +72,26 @@ void tTileRegion::AddConvex(const std::vector<tScreenPoint>& Points, double Marg
     }
 }
 
+double BandCost(const tPixelRect& Band, const std::vector<tBandDraw>& Draws, const tBandCosts& Costs) {
+    double cost = 0;
+    for (const tBandDraw& d : Draws) {
+        if (!d.Unbounded && !d.Cover.Meets(Band)) continue;
+        const tPixelRect painted = d.Unbounded ? Band : d.Cover.Within(Band);
+        cost += Costs.Draw + Costs.Vertex * d.Vertices +
+                Costs.Pixel * double(painted.Right - painted.Left) * double(painted.Bottom - painted.Top);
+    }
+    return cost;
+}
+
 void tTileRegion::AddEverything() {
     std::fill(Tiles.begin(), Tiles.end(), uint8_t(1));
     Marked = Tiles.size();
 }
 
 std::vector<tPixelRect> tTileRegion::Bands(size_t MaxBands, const std::vector<tBandDraw>& Draws,
-                                           const tBandCosts& Costs) const {
+                                           const tBandCosts& Costs, double* Cost) const {
     std::vector<tPixelRect> bands;
+    if (Cost) *Cost = 0;
     if (IsEmpty() || MaxBands == 0) return bands;
     // The marked columns of each row (first, one past the last; first == end when none).
     std::vector<int> first(size_t(Rows), Columns), end(size_t(Rows), 0);
@@ -97,17 +109,13 @@ std::vector<tPixelRect> tTileRegion::Bands(size_t MaxBands, const std::vector<tB
             if (marked(row)) a = std::min(a, first[size_t(row)]), b = std::max(b, end[size_t(row)]);
         return tPixelRect{a * Size, top * Size, b * Size, bottom * Size}.Within(view);
     };
-    auto cost = [&](const tPixelRect& band) {
-        double c = Costs.Pixel * double(band.Right - band.Left) * double(band.Bottom - band.Top);
-        for (const tBandDraw& d : Draws)
-            if (d.Unbounded || d.Cover.Meets(band)) c += Costs.Draw + Costs.Vertex * d.Vertices;
-        return c;
-    };
+    auto cost = [&](const tPixelRect& band) { return BandCost(band, Draws, Costs); };
     if (MaxBands == 1) {
         int top = 0, bottom = Rows;
         while (!marked(top)) ++top;
         while (!marked(bottom - 1)) --bottom;
         bands.push_back(bandOf(top, bottom));
+        if (Cost) *Cost = cost(bands.back());
         return bands;
     }
     // best[k][r]: the least cost of rows 0 … r − 1 in at most k bands; a row without marks may stay out.
@@ -139,6 +147,7 @@ std::vector<tPixelRect> tTileRegion::Bands(size_t MaxBands, const std::vector<tB
     size_t k = kMax;
     for (size_t j = 1; j <= kMax; ++j)
         if (best[j][size_t(Rows)] < best[k][size_t(Rows)]) k = j;
+    if (Cost) *Cost = best[k][size_t(Rows)];
     for (int r = Rows; r > 0;) {
         const int f = from[k][size_t(r)];
         if (f == -2) {

@@ -8,17 +8,20 @@
 #include <vector>
 
 // What painting one draw costs in a band: whether it reaches in (its cover meets the band, or its cover is
-// unbounded) and how many vertices it sends.
+// unbounded), how many vertices it sends and how many pixels it may paint there (its cover within the band).
 struct tBandDraw {
     tPixelRect Cover;
     bool Unbounded = false;
     double Vertices = 0;
 };
 
-// Estimated costs, in any unit: per pixel of a band, per vertex sent, per draw.
+// Estimated costs, in any unit: per pixel a draw may paint, per vertex sent, per draw.
 struct tBandCosts {
     double Pixel = 1, Vertex = 0, Draw = 0;
 };
+
+// The estimated cost of painting the draws within Band.
+double BandCost(const tPixelRect& Band, const std::vector<tBandDraw>& Draws, const tBandCosts& Costs);
 
 class tTileRegion {
   public:
@@ -35,9 +38,10 @@ class tTileRegion {
     bool IsMarked(int Column, int Row) const { return Tiles[size_t(Row) * size_t(Columns) + size_t(Column)] != 0; }
 
     // At most MaxBands disjoint bands (rectangles, each across whole tile rows, clipped to the view) that
-    // hold every marked tile, chosen so that painting the draws in each band costs least: each band costs
-    // its pixels and the draws that reach into it. Nothing when nothing is marked.
-    std::vector<tPixelRect> Bands(size_t MaxBands, const std::vector<tBandDraw>& Draws, const tBandCosts& Costs) const;
+    // hold every marked tile, chosen so that painting the draws in each band (BandCost) costs least in all;
+    // Cost, when given, receives that sum. Nothing (at no cost) when nothing is marked.
+    std::vector<tPixelRect> Bands(size_t MaxBands, const std::vector<tBandDraw>& Draws, const tBandCosts& Costs,
+                                  double* Cost = nullptr) const;
 
   private:
     void MarkRow(int Row, double Left, double Right);

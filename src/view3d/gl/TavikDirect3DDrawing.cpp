@@ -131,8 +131,6 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
                       (fill == tFillMode::Solid && IsClosedMesh(Item) && Item.Material.diffuseA >= 1 &&
                        !TurnsInsideOut(World) && SeenFromOutside(Bounds));
     const bool alone = screenSize > kLargeInstancePixels;
-    tPixelRect rect;
-    const bool bounded = RecordCover && RecordCover->RectOfSphere(Bounds, rect);
     for (const tCullMode cull : {tCullMode::CounterClockwise, tCullMode::Clockwise}) {
         if (cull == tCullMode::Clockwise && once) break;
         tCommand* run = Out.Commands.empty() ? nullptr : &Out.Commands.back();
@@ -142,7 +140,6 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
         Out.Instances.push_back(MakeMeshInstance(World, material, cull));
         if (joins) {
             ++run->Count;
-            run->Covers(bounded, rect);
             continue;
         }
         tCommand c;
@@ -152,15 +149,13 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
         c.Fill = fill;
         c.First = Out.Instances.size() - 1;
         c.Count = 1;
-        c.Covers(bounded, rect);
         Out.Commands.push_back(std::move(c));
         // A large mesh's instances stay by themselves: nothing may join the run it starts.
         if (alone) Out.Instances.back().Alone = 1;
     }
 }
 
-void tDirect3DDisplay::RecordPrimitive(const tObjectData& Object, const tDrawItem& Item, const tBoundingSphere* Bounds,
-                                       tCommandList& Out) {
+void tDirect3DDisplay::RecordPrimitive(const tObjectData& Object, const tDrawItem& Item, tCommandList& Out) {
     if (Item.Vertices.size() < 3) return;
     const tGLTexture* texture = SelectTexture(Item.Texture);
     const tDeviceMaterial m = DeviceMaterialOf(Object, Item);
@@ -173,8 +168,6 @@ void tDirect3DDisplay::RecordPrimitive(const tObjectData& Object, const tDrawIte
         Out.Commands.push_back(std::move(c));
         run = &Out.Commands.back();
     }
-    tPixelRect rect;
-    run->Covers(RecordCover && Bounds && RecordCover->RectOfSphere(*Bounds, rect), rect);
     const Single cull = Single(int(Item.Cull == tDrawCull::None    ? tCullMode::None
                                    : Item.Cull == tDrawCull::Front ? tCullMode::Clockwise
                                                                    : tCullMode::CounterClockwise));
@@ -277,7 +270,7 @@ void tDirect3DDisplay::RecordItems(const tObjectData& Object, const tDrawList& L
                 continue;
             }
             if (blends) MarkBlending(item, MatrixIdentity());
-            RecordPrimitive(Object, item, Bounds ? &Bounds[i] : nullptr, Out);
+            RecordPrimitive(Object, item, Out);
             continue;
         case tDrawItemKind::Text:
             c.Kind = tCommand::tKind::Text;
@@ -310,6 +303,7 @@ void tDirect3DDisplay::RecordItems(const tObjectData& Object, const tDrawList& L
         c.Text = item.Text;
         c.Position = item.Position;
         c.Cover = FlatItemRect(item);
+        c.Unbounded = false;
         if (blends) MarkBlending(item, MatrixIdentity());
         Out.Commands.push_back(std::move(c));
     }

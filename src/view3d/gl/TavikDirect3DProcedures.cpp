@@ -346,9 +346,56 @@ void tDirect3DDisplay::RenderScene() {
 
 namespace {
 // Estimated costs of painting a part of the first state set, in nanoseconds, as a software rasteriser on
-// two cores takes them: per pixel of the part, per vertex and per draw that reaches into it.
-constexpr tBandCosts kFirstSetCosts{10, 75, 5000};
+// two cores takes them: per pixel a draw may paint there, per vertex (lit, clipped and set up again for each
+// part) and per draw that reaches into it. Measured on the examples: parts that send many vertices again
+// cost more than the pixels they leave out save.
+constexpr tBandCosts kFirstSetCosts{10, 300, 5000};
+// Parts are painted only when they promise to cost at most this share of painting the set whole.
+constexpr double kFirstSetSaving = 0.9;
 } // namespace
+
+void tDirect3DDisplay::TightenCover(const tCommandList& List, tCommand& Command) {
+    if (!RecordCover) return;
+    tPixelRect cover;
+    bool bounded = true;
+    auto add = [&](const tVector3f* Points, size_t Count) {
+        if (!RecordCover->Footprint(Points, Count, Footprint)) {
+            bounded = false;
+            return;
+        }
+        for (const tScreenPoint& p : Footprint) {
+            const auto x = int(std::clamp(p.x, -1e6, 1e6)), y = int(std::clamp(p.y, -1e6, 1e6));
+            // The pixels whose centres may fall within, with room for the rasteriser's rounding.
+            cover.Unite({x - 2, y - 2, x + 3, y + 3});
+        }
+    };
+    switch (Command.Kind) {
+    case tCommand::tKind::Meshes: {
+        const tVector3f lo = Command.Mesh->Low(), hi = Command.Mesh->High();
+        for (size_t i = Command.First; i < Command.First + Command.Count && bounded; ++i) {
+            const tMeshInstance& m = List.Instances[i];
+            FootprintCorners.clear();
+            for (int c = 0; c < 8; ++c) {
+                const tVector3f p{(c & 1) ? hi.x : lo.x, (c & 2) ? hi.y : lo.y, (c & 4) ? hi.z : lo.z};
+                auto placed = [&](int k) { return m.World[k][0] * p.x + m.World[k][1] * p.y + m.World[k][2] * p.z + m.World[k][3]; };
+                FootprintCorners.push_back({placed(0), placed(1), placed(2)});
+            }
+            add(FootprintCorners.data(), FootprintCorners.size());
+        }
+        break;
+    }
+    case tCommand::tKind::Triangles:
+        FootprintCorners.clear();
+        for (size_t i = Command.First; i < Command.First + Command.Count; ++i)
+            FootprintCorners.push_back(List.Vertices[i].Position);
+        add(FootprintCorners.data(), FootprintCorners.size());
+        break;
+    default:
+        return; // texts, tags and boxes know their pixels
+    }
+    Command.Unbounded = !bounded;
+    Command.Cover = bounded ? cover : tPixelRect{};
+}
 
 void tDirect3DDisplay::FirstStateSet(const tPixelRect& Paint) {
     FirstSetShare = 1;
@@ -369,8 +416,9 @@ void tDirect3DDisplay::FirstStateSet(const tPixelRect& Paint) {
     InvalidObjectNameCounter = ObjectCommands.InvalidNames;
     RecordSelectionPass();
     std::vector<tBandDraw> draws;
-    for (const tCommandList* list : {&ObjectCommands, &SelectionCommands})
-        for (const tCommand& c : list->Commands) {
+    for (tCommandList* list : {&ObjectCommands, &SelectionCommands})
+        for (tCommand& c : list->Commands) {
+            TightenCover(*list, c);
             const double vertices = c.Kind == tCommand::tKind::Meshes ? double(c.Mesh->IndexCount()) * double(c.Count)
                                     : c.Kind == tCommand::tKind::Triangles ? double(c.Count)
                                                                            : 6.0;
@@ -378,8 +426,18 @@ void tDirect3DDisplay::FirstStateSet(const tPixelRect& Paint) {
         }
     // Working out many parts costs more than it can save when there are many draws.
     const size_t parts = draws.size() > kFirstSetPartsDraws ? 1 : kFirstSetParts;
+    double limitedCost = 0;
+    const std::vector<tPixelRect> bands = BlendRegion->Bands(parts, draws, kFirstSetCosts, &limitedCost);
+    // The estimate is rough: painting in parts must promise a clear saving.
+    if (FirstSetLimit == tFirstSetLimit::WhenCheaper &&
+        limitedCost > kFirstSetSaving * BandCost(Paint, draws, kFirstSetCosts)) {
+        Execute(ObjectCommands);
+        Execute(SelectionCommands);
+        AdvancePulse();
+        return;
+    }
     long long painted = 0;
-    for (const tPixelRect& part : BlendRegion->Bands(parts, draws, kFirstSetCosts)) {
+    for (const tPixelRect& part : bands) {
         const tPixelRect r = part.Within(Paint);
         if (r.IsEmpty()) continue;
         painted += (long long)(r.Right - r.Left) * (r.Bottom - r.Top);
@@ -398,7 +456,7 @@ void tDirect3DDisplay::RecordObjectPass() {
     RecordCover.emplace(Device.GetViewport(), MatProj, MatView);
     // Tiles of about a 24th of the view's height, so that working out the parts stays cheap. Stereo frames
     // and the textbook view paint the first state set whole.
-    if (FirstSetLimited && !Scene.AnaglyphMode && !ObliqueCamera)
+    if (FirstSetLimit != tFirstSetLimit::Never && !Scene.AnaglyphMode && !ObliqueCamera)
         BlendRegion.emplace(D3DDisplayWidth, D3DDisplayHeight, std::max(32, (D3DDisplayHeight + 23) / 24));
     else
         BlendRegion.reset();

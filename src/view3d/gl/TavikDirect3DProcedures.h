@@ -130,9 +130,10 @@ class tDirect3DDisplay {
     const tPixelRect& LastFrameRect() const { return LastFramePainted; }
     // The next frame paints the whole view (after the target's pixels were changed from outside).
     void RepaintWholeViewNext() { LastKey.Valid = false; }
-    // Whether the first state set paints only the parts of the view where its pixels last (on by default;
-    // off, it paints everything, for comparison).
-    void SetFirstStateSetLimited(bool Limited) { FirstSetLimited = Limited; }
+    // Whether the first state set paints only the parts of the view where its pixels last: when that
+    // promises to be cheaper (the default), always (for tests), or never (for comparison).
+    enum class tFirstSetLimit { Never, WhenCheaper, Always };
+    void SetFirstStateSetLimit(tFirstSetLimit Limit) { FirstSetLimit = Limit; }
     // The share of the painted pixels the last frame's first state set painted (0 … 1).
     double LastFrameFirstSetShare() const { return FirstSetShare; }
 
@@ -152,15 +153,10 @@ class tDirect3DDisplay {
         tVector4f Color;
         bool Variable = false, SelectionColor = false;
         int BoxIndex = 0;
-        // The pixels the command can paint (when Unbounded, any).
+        // The pixels the command can paint (when Unbounded, any): known for texts, tags and boxes when
+        // recorded, for the others once narrowed (TightenCover).
         tPixelRect Cover;
-        bool Unbounded = false;
-        void Covers(bool Bounded, const tPixelRect& Rect) {
-            if (Bounded)
-                Cover.Unite(Rect);
-            else
-                Unbounded = true;
-        }
+        bool Unbounded = true;
         bool MayPaint(const tPixelRect& Rect) const { return Unbounded || Cover.Meets(Rect); }
     };
     struct tCommandList {
@@ -186,6 +182,8 @@ class tDirect3DDisplay {
     // With more draws than this, one part.
     static constexpr size_t kFirstSetPartsDraws = 400;
     void RecordSelectionPass();
+    // Narrows a mesh or triangle command's cover to the picture of its boxes or triangles.
+    void TightenCover(const tCommandList& List, tCommand& Command);
     // The pulse level after a selection pass.
     void AdvancePulse();
     void RecordObjectPass();
@@ -198,8 +196,7 @@ class tDirect3DDisplay {
     bool SeenFromOutside(const tBoundingSphere& Bounds) const;
     void RecordMesh(const tObjectData& Object, const tDrawItem& Item, const tMatrix4f& World,
                     const tBoundingSphere& Bounds, tCommandList& Out);
-    void RecordPrimitive(const tObjectData& Object, const tDrawItem& Item, const tBoundingSphere* Bounds,
-                         tCommandList& Out);
+    void RecordPrimitive(const tObjectData& Object, const tDrawItem& Item, tCommandList& Out);
     // Draws the commands; with Limit, only those that may paint pixels within it.
     void Execute(const tCommandList& List, const tPixelRect* Limit = nullptr);
     // The pixels a text, tag or box can paint (empty when it paints none).
@@ -268,7 +265,7 @@ class tDirect3DDisplay {
     std::vector<tScreenPoint> Footprint;
     // Marks the pixels an item whose colours let what lies beneath show can paint.
     void MarkBlending(const tDrawItem& Item, const tMatrix4f& World);
-    bool FirstSetLimited = true;
+    tFirstSetLimit FirstSetLimit = tFirstSetLimit::WhenCheaper;
     double FirstSetShare = 1;
     double PixelRatio = 1;
 

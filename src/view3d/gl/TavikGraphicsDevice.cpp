@@ -75,6 +75,12 @@ tMeshInstance MakeMeshInstance(const tMatrix4f& World, const tDeviceMaterial& Ma
 tDeviceMesh::tDeviceMesh(QOpenGLFunctions_3_3_Core& Gl, const tMesh& Mesh)
     : Gl(Gl), Subsets(Mesh.Subsets) {
     if (Subsets.empty()) Subsets.push_back({0, static_cast<uint32_t>(Mesh.Indices.size())});
+    for (size_t i = 0; i < Mesh.Vertices.size(); ++i) {
+        const tVector3f& p = Mesh.Vertices[i].Position;
+        if (i == 0) LowCorner = HighCorner = p;
+        LowCorner = {std::min(LowCorner.x, p.x), std::min(LowCorner.y, p.y), std::min(LowCorner.z, p.z)};
+        HighCorner = {std::max(HighCorner.x, p.x), std::max(HighCorner.y, p.y), std::max(HighCorner.z, p.z)};
+    }
     // Meshes are made in the middle of frames; the binding the device relies on is put back afterwards.
     GLint previous = 0;
     Gl.glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &previous);

@@ -101,11 +101,15 @@ class tDeviceMesh {
     int SubsetCount() const { return static_cast<int>(Subsets.size()); }
     // Indices of all subsets together.
     size_t IndexCount() const;
+    // The box around its vertices, in its own coordinates.
+    const tVector3f& Low() const { return LowCorner; }
+    const tVector3f& High() const { return HighCorner; }
 
   private:
     friend class tGraphicsDevice;
     QOpenGLFunctions_3_3_Core& Gl;
     std::vector<tMeshSubset> Subsets;
+    tVector3f LowCorner, HighCorner;
     GLuint Vao = 0, Vbo = 0, Ibo = 0;
 };
 

@@ -83,24 +83,32 @@ TEST(TileRegion, ConvexFootprintsMarkOnlyTheTilesTheyReach) {
 
 TEST(TileRegion, BandsFollowTheCosts) {
     const int w = 640, h = 480, tile = 32;
-    // Two blobs far apart: top left and bottom right.
+    // Two blobs far apart, top left and bottom right, under a draw that covers the whole view.
     tTileRegion region(w, h, tile);
     region.Add({0, 0, 64, 64});
     region.Add({576, 416, 640, 480});
-    ASSERT_TRUE(region.Bands(8, {}, {}).size() == 2u);
-    const std::vector<tPixelRect> cheapDraws = region.Bands(8, {}, {1, 0, 0});
-    ExpectCoveredOnce(region, cheapDraws, w, h, tile);
-    ASSERT_EQ(cheapDraws.size(), 2u);
-    EXPECT_EQ(cheapDraws[0], (tPixelRect{0, 0, 64, 64}));
-    EXPECT_EQ(cheapDraws[1], (tPixelRect{576, 416, 640, 480}));
-    // A draw that reaches everywhere and costs more than the pixels between: one band around both.
+    const std::vector<tBandDraw> wide{{{0, 0, w, h}, false, 10}};
+    // Pixels dear, vertices cheap: a band around each blob.
+    double cost = 0;
+    const std::vector<tPixelRect> tight = region.Bands(8, wide, {1, 0, 0}, &cost);
+    ExpectCoveredOnce(region, tight, w, h, tile);
+    ASSERT_EQ(tight.size(), 2u);
+    EXPECT_EQ(tight[0], (tPixelRect{0, 0, 64, 64}));
+    EXPECT_EQ(tight[1], (tPixelRect{576, 416, 640, 480}));
+    EXPECT_DOUBLE_EQ(cost, 2 * 64 * 64);
+    EXPECT_DOUBLE_EQ(cost, BandCost(tight[0], wide, {1, 0, 0}) + BandCost(tight[1], wide, {1, 0, 0}));
+    // A draw that reaches everywhere and sends more vertices than the pixels between cost: one band.
     const std::vector<tBandDraw> dear{{{}, true, 1e6}};
-    const std::vector<tPixelRect> one = region.Bands(8, dear, {1, 1, 0});
+    const std::vector<tPixelRect> one = region.Bands(8, dear, {1, 1, 0}, &cost);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0], (tPixelRect{0, 0, 640, 480}));
+    EXPECT_DOUBLE_EQ(cost, 1e6 + 640.0 * 480);
+    // A draw that misses a band costs nothing there.
+    EXPECT_EQ(BandCost({0, 0, 64, 64}, {{{100, 100, 200, 200}, false, 1e6}}, {1, 1, 1}), 0);
     // At most one band asked for: the rectangle around all marked tiles.
-    EXPECT_EQ(region.Bands(1, {}, {1, 0, 0}), one);
-    EXPECT_TRUE(tTileRegion(w, h, tile).Bands(8, {}, {}).empty());
+    EXPECT_EQ(region.Bands(1, wide, {1, 0, 0}), one);
+    EXPECT_TRUE(tTileRegion(w, h, tile).Bands(8, wide, {1, 0, 0}, &cost).empty());
+    EXPECT_EQ(cost, 0);
 }
 
 TEST(TileRegion, BandsHoldEveryMarkedTileOnceForAnyMarks) {

@@ -101,11 +101,11 @@ TEST(FirstStateSet, LimitedFramesShowWhatWholeFramesShow) {
             world.Camera.SetPosition({-40, -90, 35}, false);
             scene.Build(world);
             tDirect3DDisplay& display = world.Display();
-            display.SetFirstStateSetLimited(false);
+            display.SetFirstStateSetLimit(tDirect3DDisplay::tFirstSetLimit::Never);
             display.HighlightLevel = level;
             const QImage whole = world.Frame();
             EXPECT_EQ(display.LastFrameFirstSetShare(), 1);
-            display.SetFirstStateSetLimited(true);
+            display.SetFirstStateSetLimit(tDirect3DDisplay::tFirstSetLimit::Always);
             display.RepaintWholeViewNext();
             display.HighlightLevel = level;
             const QImage limited = world.Frame();
@@ -114,29 +114,32 @@ TEST(FirstStateSet, LimitedFramesShowWhatWholeFramesShow) {
         }
 }
 
-// The examples, with the share of the view their first state set painted when this was written (a
-// translucent plane under PYRAMID's pyramid fills most of the view).
+// The examples painted in parts wherever translucent pixels allow, and as the frame decides by itself (the
+// share of the view its first state set painted, at most what was measured when this was written: where
+// the parts would send their many vertices again for few pixels, it paints whole).
 TEST(FirstStateSet, ExamplesShowWhatWholeFramesShow) {
     struct tExample {
         const char* Name;
         double MaxShare;
     };
-    for (const auto& [example, maxShare] : {tExample{"EXAMPLE_SPHERES", 0.8}, tExample{"EXAMPLE_LINE", 0.95},
-                                           tExample{"EXAMPLE_POINTS", 0.55}, tExample{"EXAMPLE_BEAR", 0},
+    for (const auto& [example, maxShare] : {tExample{"EXAMPLE_SPHERES", 1}, tExample{"EXAMPLE_LINE", 1},
+                                           tExample{"EXAMPLE_POINTS", 0.3}, tExample{"EXAMPLE_BEAR", 0},
                                            tExample{"EXAMPLE_PYRAMID", 1}, tExample{"EXAMPLE_SOLARSYSTEM", 0.2}}) {
         SCOPED_TRACE(example);
-        tGLWorld world(480, 300);
+        tGLWorld world(960, 540);
         K3D_REQUIRE_GL(world);
         ASSERT_TRUE(world.LoadExample(example));
         tDirect3DDisplay& display = world.Display();
-        display.SetFirstStateSetLimited(false);
-        display.HighlightLevel = 0.5f;
-        const QImage whole = world.Frame();
-        display.SetFirstStateSetLimited(true);
-        display.RepaintWholeViewNext();
-        display.HighlightLevel = 0.5f;
-        const QImage limited = world.Frame();
-        EXPECT_EQ(DifferingPixels(limited, whole, example), 0);
+        auto frame = [&](tDirect3DDisplay::tFirstSetLimit Limit) {
+            display.SetFirstStateSetLimit(Limit);
+            display.RepaintWholeViewNext();
+            display.HighlightLevel = 0.5f;
+            return world.Frame();
+        };
+        const QImage whole = frame(tDirect3DDisplay::tFirstSetLimit::Never);
+        EXPECT_EQ(DifferingPixels(frame(tDirect3DDisplay::tFirstSetLimit::Always), whole, example), 0);
+        EXPECT_LT(display.LastFrameFirstSetShare(), 1) << "each example has opaque parts of its own";
+        EXPECT_EQ(DifferingPixels(frame(tDirect3DDisplay::tFirstSetLimit::WhenCheaper), whole, example), 0);
         EXPECT_LE(display.LastFrameFirstSetShare(), maxShare);
     }
 }
@@ -155,7 +158,7 @@ TEST(FirstStateSet, PulseFramesStayWholeFramesToo) {
     display.HighlightLevel = 0.6f;
     const QImage pulse = world.Frame();
     ASSERT_TRUE(display.LastFrameWasPartial());
-    display.SetFirstStateSetLimited(false);
+    display.SetFirstStateSetLimit(tDirect3DDisplay::tFirstSetLimit::Never);
     display.RepaintWholeViewNext();
     display.HighlightLevel = 0.6f;
     EXPECT_EQ(DifferingPixels(pulse, world.Frame(), "pulse"), 0);

@@ -160,7 +160,7 @@ TEST(ClosedSolids, InsideDrawnOnlyWhereItCanBeSeen) {
     for (const tSolid& solid : solids) {
         tGLWorld world(320, 200);
         K3D_REQUIRE_GL(world);
-        world.Display().SetFirstStateSetLimited(false);
+        world.Display().SetFirstStateSetLimit(tDirect3DDisplay::tFirstSetLimit::Never);
         world.EmptyOnBlack();
         const std::string name = solid.Add(world);
         world.Frame();
@@ -174,7 +174,7 @@ TEST(ClosedSolids, InsideDrawnOnlyWhereItCanBeSeen) {
 
     tGLWorld world(320, 200);
     K3D_REQUIRE_GL(world);
-    world.Display().SetFirstStateSetLimited(false);
+    world.Display().SetFirstStateSetLimit(tDirect3DDisplay::tFirstSetLimit::Never);
     world.EmptyOnBlack();
     const std::string sphere = world.Add(kCategorySpherePointRadius, {{0, 0, 0}, {20, 0, 0}}, {1, 0, 0, 1});
     world.Objects.SetMaterial(sphere, halfTransparent);
