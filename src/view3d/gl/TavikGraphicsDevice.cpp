@@ -434,7 +434,7 @@ void tGraphicsDevice::BindTexture(const tGLTexture* Texture) {
     GLCalls += 2;
 }
 
-void tGraphicsDevice::ApplyFixedStates(tCullMode HardwareCull) {
+void tGraphicsDevice::ApplyFixedStates(tCullMode HardwareCull, bool Opaque) {
     const tRenderStates& s = CurrentStates;
     const bool known = Sent.Known;
     if (!known) {
@@ -476,8 +476,9 @@ void tGraphicsDevice::ApplyFixedStates(tCullMode HardwareCull) {
         Sent.PolygonMode = polygon;
         ++GLCalls;
     }
-    if (!known || Sent.Blend != s.AlphaBlend) {
-        if (s.AlphaBlend) {
+    const bool blend = s.AlphaBlend && !Opaque;
+    if (!known || Sent.Blend != blend) {
+        if (blend) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
             GLCalls += 2;
@@ -485,7 +486,7 @@ void tGraphicsDevice::ApplyFixedStates(tCullMode HardwareCull) {
             glDisable(GL_BLEND);
             ++GLCalls;
         }
-        Sent.Blend = s.AlphaBlend;
+        Sent.Blend = blend;
     }
     if (!known || Sent.Mask[0] != s.WriteRed || Sent.Mask[1] != s.WriteGreen || Sent.Mask[2] != s.WriteBlue) {
         glColorMask(s.WriteRed, s.WriteGreen, s.WriteBlue, GL_FALSE);
@@ -507,8 +508,11 @@ bool tGraphicsDevice::AlphaTestMayFail(float MinAlpha) const {
 }
 
 void tGraphicsDevice::ApplyStates(tVertexSource Source, const tMatrix4f& W, const tMatrix4f& V, const tMatrix4f& P,
-                                  tCullMode HardwareCull, bool Discards) {
-    ApplyFixedStates(HardwareCull);
+                                  tCullMode HardwareCull, bool FragmentCull, float MinAlpha) {
+    // A fragment of full alpha replaces what lies beneath as blending would: blending is left off for it.
+    const bool opaque = MinAlpha >= 1 && !(CurrentTexture && !CurrentStates.TextureAlphaFromDiffuse);
+    ApplyFixedStates(HardwareCull, opaque);
+    const bool Discards = FragmentCull || AlphaTestMayFail(MinAlpha);
     tProgram& program = Discards ? Full : Plain;
     UseProgram(program);
     if (!Discards) ++PlainDraws;
@@ -606,7 +610,7 @@ void tGraphicsDevice::DrawMeshSubset(const tDeviceMesh& Mesh, int Subset) {
     if (!Program || Subset < 0 || Subset >= Mesh.SubsetCount()) return;
     // Lit, the alpha is the material's; unlit, placed meshes are opaque white.
     const float alpha = CurrentStates.Lighting ? CurrentMaterial.Diffuse.a : 1.0f;
-    ApplyStates(tVertexSource::Placed, World, View, Projection, CurrentStates.Cull, AlphaTestMayFail(alpha));
+    ApplyStates(tVertexSource::Placed, World, View, Projection, CurrentStates.Cull, false, alpha);
     BindVertexArray(Mesh.Vao);
     const tMeshSubset& s = Mesh.Subsets[static_cast<size_t>(Subset)];
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.IndexCount), GL_UNSIGNED_INT,
@@ -651,7 +655,7 @@ void tGraphicsDevice::DrawMeshInstances(const tDeviceMesh& Mesh, const tMeshInst
         float alpha = 1;
         if (CurrentStates.Lighting)
             for (int i = done; i < done + n; ++i) alpha = std::min(alpha, Instances[i].Diffuse.a);
-        ApplyStates(tVertexSource::Instances, World, View, Projection, hardware, !alike || AlphaTestMayFail(alpha));
+        ApplyStates(tVertexSource::Instances, World, View, Projection, hardware, !alike, alpha);
         BindVertexArray(Mesh.Vao);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)), n);
@@ -679,7 +683,7 @@ void tGraphicsDevice::DrawPrimitive(tPrimitiveType Type, const tDeviceVertex* Ve
     if (!Program || VertexCount < 3) return;
     float alpha = 1;
     for (int i = 0; i < VertexCount; ++i) alpha = std::min(alpha, Vertices[i].Color.a);
-    ApplyStates(tVertexSource::VertexColour, World, View, Projection, CurrentStates.Cull, AlphaTestMayFail(alpha));
+    ApplyStates(tVertexSource::VertexColour, World, View, Projection, CurrentStates.Cull, false, alpha);
     BindVertexArray(ScratchVao);
     const size_t bytes = static_cast<size_t>(VertexCount) * sizeof(tDeviceVertex);
     ScratchUsed = (ScratchUsed + sizeof(tDeviceVertex) - 1) / sizeof(tDeviceVertex) * sizeof(tDeviceVertex);
@@ -703,8 +707,7 @@ void tGraphicsDevice::DrawMaterialTriangles(const tMaterialVertex* Vertices, int
         alpha = std::min(alpha, Vertices[i].Diffuse.a);
         culls = culls || Vertices[i].Cull != 0;
     }
-    ApplyStates(tVertexSource::VertexMaterial, World, View, Projection, tCullMode::None,
-                culls || AlphaTestMayFail(alpha));
+    ApplyStates(tVertexSource::VertexMaterial, World, View, Projection, tCullMode::None, culls, alpha);
     BindVertexArray(MaterialVao);
     const size_t bytes = static_cast<size_t>(VertexCount) * sizeof(tMaterialVertex);
     // Align the start to this layout's vertex size.
@@ -745,8 +748,8 @@ void tGraphicsDevice::DrawScreenQuad(const tGLTexture& Texture, float Left, floa
     const tDeviceVertex quad[6] = {{{Left, Top, 0}, {0, 0, -1}, Color, 0, 0}, {{r, Top, 0}, {0, 0, -1}, Color, 1, 0},
                                    {{r, b, 0}, {0, 0, -1}, Color, 1, 1},     {{Left, Top, 0}, {0, 0, -1}, Color, 0, 0},
                                    {{r, b, 0}, {0, 0, -1}, Color, 1, 1},     {{Left, b, 0}, {0, 0, -1}, Color, 0, 1}};
-    ApplyStates(tVertexSource::VertexColour, MatrixIdentity(), MatrixIdentity(), pixels, tCullMode::None,
-                AlphaTestMayFail(Color.a));
+    ApplyStates(tVertexSource::VertexColour, MatrixIdentity(), MatrixIdentity(), pixels, tCullMode::None, false,
+                Color.a);
     BindVertexArray(ScratchVao);
     ScratchUsed = (ScratchUsed + sizeof(tDeviceVertex) - 1) / sizeof(tDeviceVertex) * sizeof(tDeviceVertex);
     StreamVertices(quad, sizeof quad);

@@ -192,11 +192,13 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
 
   private:
     enum class tVertexSource { Placed, VertexColour, VertexMaterial, Instances };
-    // Discards: the draw may drop fragments (a winding the rasteriser does not cull, or an alpha test that
-    // may fail); otherwise it goes through the program without discards.
+    // FragmentCull: the fragment shader drops a winding the rasteriser does not cull. MinAlpha: the least
+    // alpha of the draw's colours (before any texture). A draw that may drop fragments (a winding, or an
+    // alpha test that may fail) keeps the discards; otherwise it goes through the program without them.
     void ApplyStates(tVertexSource Source, const tMatrix4f& World, const tMatrix4f& View,
-                     const tMatrix4f& Projection, tCullMode HardwareCull, bool Discards);
-    void ApplyFixedStates(tCullMode HardwareCull);
+                     const tMatrix4f& Projection, tCullMode HardwareCull, bool FragmentCull, float MinAlpha);
+    // Opaque: every fragment has full alpha, so blending would change nothing.
+    void ApplyFixedStates(tCullMode HardwareCull, bool Opaque);
     // Whether the alpha test may drop a fragment whose alpha is at least MinAlpha (before any texture).
     bool AlphaTestMayFail(float MinAlpha) const;
     void BindVertexArray(GLuint Vao);

@@ -184,7 +184,8 @@ TEST_F(GraphicsDeviceTest, ColourWriteMasksApplyToPrimitivesAndScreenQuads) {
 }
 
 // Draws that cannot drop a fragment go through the program without discards (so that the rasteriser may
-// test depth first); the others keep the discards, and each paints what it should.
+// test depth first); the others keep the discards, and each paints what it should. With blending asked
+// for, draws whose every alpha is full leave it off.
 TEST_F(GraphicsDeviceTest, OnlyDrawsThatMayDropFragmentsKeepTheDiscards) {
     const tDeviceMesh cube(*device, CreateCubeMesh());
     const tMatrix4f at = MatrixMultiply(MatrixScaling(1.6f, 1.6f, 1.6f), MatrixTranslation(0, 0, 10));
@@ -208,30 +209,32 @@ TEST_F(GraphicsDeviceTest, OnlyDrawsThatMayDropFragmentsKeepTheDiscards) {
         bool AlphaTest;
         std::function<void()> Draw;
         bool Plain;
+        bool Blends;
     };
     const tCase cases[] = {
-        {"opaque primitive", true, [&] { DrawSquare({1, 0, 0, 1}); }, true},
-        {"translucent primitive above the reference", true, [&] { DrawSquare({1, 0, 0, 0.5f}); }, true},
-        {"primitive below the reference", true, [&] { DrawSquare({1, 0, 0, 1.0f / 255}); }, false},
-        {"no alpha test at all", false, [&] { DrawSquare({1, 0, 0, 0}); }, true},
+        {"opaque primitive", true, [&] { DrawSquare({1, 0, 0, 1}); }, true, false},
+        {"translucent primitive above the reference", true, [&] { DrawSquare({1, 0, 0, 0.5f}); }, true, true},
+        {"primitive below the reference", true, [&] { DrawSquare({1, 0, 0, 1.0f / 255}); }, false, true},
+        {"no alpha test at all", false, [&] { DrawSquare({1, 0, 0, 0}); }, true, true},
         {"instances alike", true,
          [&] {
              const tMeshInstance run[2] = {MakeMeshInstance(at, red, tCullMode::CounterClockwise),
                                            MakeMeshInstance(at, red, tCullMode::CounterClockwise)};
              device->DrawMeshInstances(cube, run, 2);
          },
-         true},
+         true, false},
         {"instances dropping different windings", true,
          [&] {
              const tMeshInstance run[2] = {MakeMeshInstance(at, red, tCullMode::CounterClockwise),
                                            MakeMeshInstance(at, red, tCullMode::Clockwise)};
              device->DrawMeshInstances(cube, run, 2);
          },
-         false},
-        {"triangles without a dropped winding", true, [&] { material({0, 1, 0, 1}, 0); }, true},
-        {"triangles dropping a winding", true, [&] { material({0, 1, 0, 1}, 1); }, false},
+         false, false},
+        {"triangles without a dropped winding", true, [&] { material({0, 1, 0, 1}, 0); }, true, false},
+        {"translucent triangles", true, [&] { material({0, 1, 0, 0.5f}, 0); }, true, true},
+        {"triangles dropping a winding", true, [&] { material({0, 1, 0, 1}, 1); }, false, false},
         {"screen quad with the texture's alpha", true,
-         [&] { device->DrawScreenQuad(texture, 16, 16, 32, 32, {1, 1, 1, 1}); }, false},
+         [&] { device->DrawScreenQuad(texture, 16, 16, 32, 32, {1, 1, 1, 1}); }, false, true},
     };
     for (const tCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -240,11 +243,14 @@ TEST_F(GraphicsDeviceTest, OnlyDrawsThatMayDropFragmentsKeepTheDiscards) {
         device->States().AlphaTest = c.AlphaTest;
         device->States().AlphaReference = 2;
         device->States().TextureAlphaFromDiffuse = true;
+        device->States().AlphaBlend = true;
         c.Draw();
         EXPECT_EQ(device->PlainDrawsThisFrame(), c.Plain ? 1 : 0);
+        EXPECT_EQ(device->glIsEnabled(GL_BLEND) == GL_TRUE, c.Blends);
         EXPECT_EQ(device->DrawCallsThisFrame(), 1);
     }
     // What each program paints: below the reference nothing, a dropped winding nothing, the rest colour.
+    device->States().AlphaBlend = false;
     device->Clear(true, true, 0, 0, 0, 1);
     DrawSquare({1, 1, 1, 1.0f / 255});
     ExpectRgb(Centre(), 0, 0, 0);
