@@ -136,20 +136,25 @@ bool tGraphicsDevice::Initialize(std::string& Error) {
     MaxInstancesPerDraw = std::clamp(int(blockSize / GLint(sizeof(tMeshInstance))), 1, 256);
     glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &InstanceAlignment);
     InstanceAlignment = std::max<GLint>(InstanceAlignment, 16);
-    const std::string vertexSource = SceneVertexShader(MaxInstancesPerDraw);
-    const GLuint vs = CompileShader(*this, GL_VERTEX_SHADER, vertexSource.c_str(), Error);
-    if (!vs) return false;
-    // Both programs share the one compiled vertex shader, so that a draw lands on the same depths in either.
-    const bool built = BuildProgram(Full, vs, true, Error) && BuildProgram(Plain, vs, false, Error);
-    glDeleteShader(vs);
+    // A program per vertex source, each with and without discards; the two of a source share the one compiled
+    // vertex shader, so that a draw lands on the same depths in either.
+    bool built = true;
+    for (int source = 0; source < kVertexSources && built; ++source) {
+        const std::string vertexSource = SceneVertexShader(MaxInstancesPerDraw, source);
+        const GLuint vs = CompileShader(*this, GL_VERTEX_SHADER, vertexSource.c_str(), Error);
+        built = vs && BuildProgram(Programs[source][1], vs, true, Error) &&
+                BuildProgram(Programs[source][0], vs, false, Error);
+        if (vs) glDeleteShader(vs);
+    }
     if (!built) {
-        for (tProgram* p : {&Full, &Plain}) {
-            if (p->Id) glDeleteProgram(p->Id);
-            *p = tProgram{};
-        }
+        for (auto& pair : Programs)
+            for (tProgram& p : pair) {
+                if (p.Id) glDeleteProgram(p.Id);
+                p = tProgram{};
+            }
         return false;
     }
-    Program = Full.Id;
+    Program = Programs[0][1].Id;
 
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string rendererName = renderer ? renderer : "";
@@ -221,7 +226,6 @@ bool tGraphicsDevice::BuildProgram(tProgram& P, GLuint VertexShader, bool Discar
     U.NormalMatrix = uniform("uNormalMatrix");
     U.View = uniform("uView");
     U.ViewNormal = uniform("uViewNormal");
-    U.Source = uniform("uSource");
     U.Grey = uniform("uGrey");
     U.Lighting = uniform("uLighting");
     U.SpecularEnable = uniform("uSpecularEnable");
@@ -262,8 +266,8 @@ bool tGraphicsDevice::BuildProgram(tProgram& P, GLuint VertexShader, bool Discar
 
 void tGraphicsDevice::ForgetSent() {
     Sent = tSent{};
-    Full.Sent = tSentUniforms{};
-    Plain.Sent = tSentUniforms{};
+    for (auto& pair : Programs)
+        for (tProgram& p : pair) p.Sent = tSentUniforms{};
 }
 
 void tGraphicsDevice::UseProgram(tProgram& P) {
@@ -281,10 +285,11 @@ void tGraphicsDevice::Release() {
     glDeleteBuffers(1, &ScratchVbo);
     glDeleteVertexArrays(1, &ScratchVao);
     glDeleteVertexArrays(1, &MaterialVao);
-    glDeleteProgram(Full.Id);
-    glDeleteProgram(Plain.Id);
-    Full = tProgram{};
-    Plain = tProgram{};
+    for (auto& pair : Programs)
+        for (tProgram& p : pair) {
+            glDeleteProgram(p.Id);
+            p = tProgram{};
+        }
     Program = 0;
     ScratchVbo = ScratchVao = MaterialVao = InstanceBuffer = 0;
     ScratchCapacity = ScratchUsed = InstanceCapacity = InstanceUsed = 0;
@@ -513,7 +518,7 @@ void tGraphicsDevice::ApplyStates(tVertexSource Source, const tMatrix4f& W, cons
     const bool opaque = MinAlpha >= 1 && !(CurrentTexture && !CurrentStates.TextureAlphaFromDiffuse);
     ApplyFixedStates(HardwareCull, opaque);
     const bool Discards = FragmentCull || AlphaTestMayFail(MinAlpha);
-    tProgram& program = Discards ? Full : Plain;
+    tProgram& program = Programs[static_cast<int>(Source)][Discards ? 1 : 0];
     UseProgram(program);
     if (!Discards) ++PlainDraws;
     const tUniforms& U = program.U;
@@ -551,7 +556,6 @@ void tGraphicsDevice::ApplyStates(tVertexSource Source, const tMatrix4f& W, cons
         SetUniform(U.MatPower, CurrentMaterial.Power, sent.Power);
     }
     SetUniform(U.MatEmissive, CurrentMaterial.Emissive, sent.Emissive);
-    SetUniform(U.Source, static_cast<int>(Source), sent.Source);
     SetUniform(U.Grey, int(s.GreyColours), sent.Grey);
     SetUniform(U.Lighting, int(s.Lighting), sent.Lighting);
     SetUniform(U.SpecularEnable, int(s.SpecularEnable), sent.Specular);

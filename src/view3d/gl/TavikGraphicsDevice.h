@@ -245,7 +245,7 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     float Anisotropy = 1;
 
     struct tUniforms {
-        GLint WorldView, Projection, NormalMatrix, View, ViewNormal, Source, Lighting, SpecularEnable,
+        GLint WorldView, Projection, NormalMatrix, View, ViewNormal, Lighting, SpecularEnable,
             NormalizeNormals, Grey;
         GLint MatAmbient, MatDiffuse, MatSpecular, MatEmissive, MatPower, GlobalAmbient;
         GLint LightEnabled[2], LightPosition[2], LightDiffuse[2], LightSpecular[2], LightAmbient[2],
@@ -256,7 +256,7 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     struct tSentUniforms {
         bool Known = false;
         tMatrix4f WorldView, Projection, View;
-        int Source = -1, Lighting = -1, Specular = -1, Normalize = -1, Grey = -1, HasTexture = -1,
+        int Lighting = -1, Specular = -1, Normalize = -1, Grey = -1, HasTexture = -1,
             TextureAlpha = -1, AlphaTest = -1;
         float AlphaReference = -1, Power = -1;
         tVector4f Ambient{-1, -1, -1, -1}, Diffuse{-1, -1, -1, -1}, Specular4{-1, -1, -1, -1},
@@ -272,8 +272,9 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
         tUniforms U{};
         tSentUniforms Sent;
     };
-    // With discards (always right) and without (for draws that drop no fragment).
-    tProgram Full, Plain;
+    // Per vertex source: without discards (for draws that drop no fragment) and with them (always right).
+    static constexpr int kVertexSources = 4;
+    tProgram Programs[kVertexSources][2];
 
     // What OpenGL was last told of the context's state; Known false: nothing is known (send everything).
     struct tSent {

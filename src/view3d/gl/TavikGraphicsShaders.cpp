@@ -8,9 +8,10 @@
 // Clip depth runs from 0 to 1 as in the row-vector projection and is mapped to OpenGL's −w … w here.
 // Placement and material come from uniforms (one placed mesh or primitive), from the vertices (triangles
 // of many objects in one draw) or from the instance records (a run of placed meshes in one draw); a
-// dropped screen winding travels to the fragment shader, which discards those faces.
+// dropped screen winding travels to the fragment shader, which discards those faces. Each source has a
+// program of its own (SOURCE), so that a vertex runs through only the code of its source.
 namespace {
-const char* const kSceneVertexShaderHead = R"(#version 330 core
+const char* const kSceneVertexShaderHead = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -21,7 +22,6 @@ layout(location = 6) in vec2 aPowerCull;
 )";
 
 const char* const kSceneVertexShaderBody = R"(
-uniform int uSource;            // 0 placed, 1 vertex colour, 2 vertex material, 3 instance records
 uniform mat4 uWorldView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
@@ -64,7 +64,8 @@ void main() {
     vec4 specularColor = uMatSpecular;
     float power = uMatPower;
     vCull = 0.0;
-    if (uSource == 3) {
+#if SOURCE == 3
+    {
         int b = gl_InstanceID * 10;
         vec4 p = vec4(aPosition, 1.0);
         vec3 w = vec3(dot(uInstance[b], p), dot(uInstance[b + 1], p), dot(uInstance[b + 2], p));
@@ -77,22 +78,31 @@ void main() {
         specularColor = uInstance[b + 8];
         power = uInstance[b + 9].x;
         vCull = uInstance[b + 9].y;
-    } else {
+    }
+#else
+    {
         viewPosition = uWorldView * vec4(aPosition, 1.0);
         N = uNormalMatrix * aNormal;
-        if (uSource == 1 || uSource == 2) diffuseColor = aColor;
-        if (uSource == 2) {
-            ambientColor = aAmbient;
-            specularColor = aSpecular;
-            power = aPowerCull.x;
-            vCull = aPowerCull.y;
-        }
+#if SOURCE == 1 || SOURCE == 2
+        diffuseColor = aColor;
+#endif
+#if SOURCE == 2
+        ambientColor = aAmbient;
+        specularColor = aSpecular;
+        power = aPowerCull.x;
+        vCull = aPowerCull.y;
+#endif
     }
+#endif
     vec4 clip = uProjection * viewPosition;
     gl_Position = vec4(clip.x, clip.y, 2.0 * clip.z - clip.w, clip.w);
     vTexCoord = aTexCoord;
     if (!uLighting) {
-        vDiffuse = (uSource == 1 || uSource == 2) ? aColor : vec4(1.0);
+#if SOURCE == 1 || SOURCE == 2
+        vDiffuse = aColor;
+#else
+        vDiffuse = vec4(1.0);
+#endif
         vSpecular = vec3(0.0);
         return;
     }
@@ -134,8 +144,8 @@ void main() {
 )";
 } // namespace
 
-std::string SceneVertexShader(int InstancesPerDraw) {
-    return std::string(kSceneVertexShaderHead) + "layout(std140) uniform Instances { vec4 uInstance[" +
+std::string SceneVertexShader(int InstancesPerDraw, int Source) {
+    return "#version 330 core\n#define SOURCE " + std::to_string(Source) + "\n" + kSceneVertexShaderHead + "layout(std140) uniform Instances { vec4 uInstance[" +
            std::to_string(InstancesPerDraw * 10) + "]; };\n" + kSceneVertexShaderBody;
 }
 
