@@ -137,24 +137,27 @@ bool tGraphicsDevice::Initialize(std::string& Error) {
     glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &InstanceAlignment);
     InstanceAlignment = std::max<GLint>(InstanceAlignment, 16);
     // A program per vertex source, each with and without discards; the two of a source share the one compiled
-    // vertex shader, so that a draw lands on the same depths in either.
+    // vertex shader, so that a draw lands on the same depths in either. The shaders are compiled here, the
+    // programs linked when first used (most frames use a few of them); the one for runs of instances with
+    // discards is linked now, so that a context that cannot link them is known at once.
     bool built = true;
-    for (int source = 0; source < kVertexSources && built; ++source) {
-        const std::string vertexSource = SceneVertexShader(MaxInstancesPerDraw, source);
-        const GLuint vs = CompileShader(*this, GL_VERTEX_SHADER, vertexSource.c_str(), Error);
-        built = vs && BuildProgram(Programs[source][1], vs, true, Error) &&
-                BuildProgram(Programs[source][0], vs, false, Error);
-        if (vs) glDeleteShader(vs);
+    for (int source = 0; source <= kAnySource && built; ++source) {
+        const std::string vertexSource = SceneVertexShader(MaxInstancesPerDraw, source == kAnySource ? -1 : source);
+        VertexShaders[source] = CompileShader(*this, GL_VERTEX_SHADER, vertexSource.c_str(), Error);
+        built = VertexShaders[source] != 0;
     }
+    for (int discards = 0; discards < 2 && built; ++discards) {
+        const std::string fragmentSource = SceneFragmentShader(discards == 1);
+        FragmentShaders[discards] = CompileShader(*this, GL_FRAGMENT_SHADER, fragmentSource.c_str(), Error);
+        built = FragmentShaders[discards] != 0;
+    }
+    const int instances = static_cast<int>(tVertexSource::Instances);
+    built = built && BuildProgram(Programs[instances][1], VertexShaders[instances], FragmentShaders[1], Error);
     if (!built) {
-        for (auto& pair : Programs)
-            for (tProgram& p : pair) {
-                if (p.Id) glDeleteProgram(p.Id);
-                p = tProgram{};
-            }
+        ReleasePrograms();
         return false;
     }
-    Program = Programs[0][1].Id;
+    Program = Programs[instances][1].Id;
 
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string rendererName = renderer ? renderer : "";
@@ -201,16 +204,13 @@ bool tGraphicsDevice::Initialize(std::string& Error) {
     return true;
 }
 
-bool tGraphicsDevice::BuildProgram(tProgram& P, GLuint VertexShader, bool Discards, std::string& Error) {
-    const std::string fragmentSource = SceneFragmentShader(Discards);
-    const GLuint fs = CompileShader(*this, GL_FRAGMENT_SHADER, fragmentSource.c_str(), Error);
-    if (!fs) return false;
+bool tGraphicsDevice::BuildProgram(tProgram& P, GLuint VertexShader, GLuint FragmentShader, std::string& Error) {
     P.Id = glCreateProgram();
     glAttachShader(P.Id, VertexShader);
-    glAttachShader(P.Id, fs);
+    glAttachShader(P.Id, FragmentShader);
     glLinkProgram(P.Id);
     glDetachShader(P.Id, VertexShader);
-    glDeleteShader(fs);
+    glDetachShader(P.Id, FragmentShader);
     GLint ok = 0;
     glGetProgramiv(P.Id, GL_LINK_STATUS, &ok);
     if (!ok) {
@@ -226,6 +226,7 @@ bool tGraphicsDevice::BuildProgram(tProgram& P, GLuint VertexShader, bool Discar
     U.NormalMatrix = uniform("uNormalMatrix");
     U.View = uniform("uView");
     U.ViewNormal = uniform("uViewNormal");
+    U.Source = uniform("uSource"); // only where the source is not built in
     U.Grey = uniform("uGrey");
     U.Lighting = uniform("uLighting");
     U.SpecularEnable = uniform("uSpecularEnable");
@@ -261,13 +262,46 @@ bool tGraphicsDevice::BuildProgram(tProgram& P, GLuint VertexShader, bool Discar
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(P.Id, block, 0);
     glUseProgram(P.Id);
     glUniform1i(U.Texture, 0);
+    Sent.Program = P.Id;
+    GLCalls += 10;
     return true;
+}
+
+tGraphicsDevice::tProgram* tGraphicsDevice::ProgramFor(tVertexSource Source, bool Discards) {
+    const int source = FewVariants ? kAnySource : static_cast<int>(Source);
+    if (FewVariants) Discards = true;
+    tProgram& wanted = Programs[source][Discards ? 1 : 0];
+    if (wanted.Id) return &wanted;
+    if (!wanted.Failed) {
+        std::string error;
+        if (BuildProgram(wanted, VertexShaders[source], FragmentShaders[Discards ? 1 : 0], error)) return &wanted;
+        // It linked for instances at the start; should another fail, the one with discards serves.
+        wanted.Failed = true;
+        if (wanted.Id) glDeleteProgram(wanted.Id);
+        wanted.Id = 0;
+    }
+    return Discards ? nullptr : ProgramFor(Source, true);
+}
+
+void tGraphicsDevice::ReleasePrograms() {
+    ForEachProgram([this](tProgram& p) {
+        if (p.Id) glDeleteProgram(p.Id);
+        p = tProgram{};
+    });
+    for (GLuint& shader : VertexShaders) {
+        if (shader) glDeleteShader(shader);
+        shader = 0;
+    }
+    for (GLuint& shader : FragmentShaders) {
+        if (shader) glDeleteShader(shader);
+        shader = 0;
+    }
+    Program = 0;
 }
 
 void tGraphicsDevice::ForgetSent() {
     Sent = tSent{};
-    for (auto& pair : Programs)
-        for (tProgram& p : pair) p.Sent = tSentUniforms{};
+    ForEachProgram([](tProgram& p) { p.Sent = tSentUniforms{}; });
 }
 
 void tGraphicsDevice::UseProgram(tProgram& P) {
@@ -285,12 +319,7 @@ void tGraphicsDevice::Release() {
     glDeleteBuffers(1, &ScratchVbo);
     glDeleteVertexArrays(1, &ScratchVao);
     glDeleteVertexArrays(1, &MaterialVao);
-    for (auto& pair : Programs)
-        for (tProgram& p : pair) {
-            glDeleteProgram(p.Id);
-            p = tProgram{};
-        }
-    Program = 0;
+    ReleasePrograms();
     ScratchVbo = ScratchVao = MaterialVao = InstanceBuffer = 0;
     ScratchCapacity = ScratchUsed = InstanceCapacity = InstanceUsed = 0;
     ForgetSent();
@@ -512,15 +541,16 @@ bool tGraphicsDevice::AlphaTestMayFail(float MinAlpha) const {
     return !(double(MinAlpha) * 255.0 >= double(s.AlphaReference) - 0.5 + 1e-3);
 }
 
-void tGraphicsDevice::ApplyStates(tVertexSource Source, const tMatrix4f& W, const tMatrix4f& V, const tMatrix4f& P,
+bool tGraphicsDevice::ApplyStates(tVertexSource Source, const tMatrix4f& W, const tMatrix4f& V, const tMatrix4f& P,
                                   tCullMode HardwareCull, bool FragmentCull, float MinAlpha) {
     // A fragment of full alpha replaces what lies beneath as blending would: blending is left off for it.
-    const bool opaque = MinAlpha >= 1 && !(CurrentTexture && !CurrentStates.TextureAlphaFromDiffuse);
+    const bool opaque = !FewVariants && MinAlpha >= 1 && !(CurrentTexture && !CurrentStates.TextureAlphaFromDiffuse);
     ApplyFixedStates(HardwareCull, opaque);
-    const bool Discards = FragmentCull || AlphaTestMayFail(MinAlpha);
-    tProgram& program = Programs[static_cast<int>(Source)][Discards ? 1 : 0];
+    tProgram* found = ProgramFor(Source, FragmentCull || AlphaTestMayFail(MinAlpha));
+    if (!found) return false;
+    tProgram& program = *found;
     UseProgram(program);
-    if (!Discards) ++PlainDraws;
+    if (&program == &Programs[static_cast<int>(Source)][0]) ++PlainDraws;
     const tUniforms& U = program.U;
     tSentUniforms& sent = program.Sent;
     const bool known = sent.Known;
@@ -556,6 +586,7 @@ void tGraphicsDevice::ApplyStates(tVertexSource Source, const tMatrix4f& W, cons
         SetUniform(U.MatPower, CurrentMaterial.Power, sent.Power);
     }
     SetUniform(U.MatEmissive, CurrentMaterial.Emissive, sent.Emissive);
+    if (U.Source >= 0) SetUniform(U.Source, static_cast<int>(Source), sent.Source);
     SetUniform(U.Grey, int(s.GreyColours), sent.Grey);
     SetUniform(U.Lighting, int(s.Lighting), sent.Lighting);
     SetUniform(U.SpecularEnable, int(s.SpecularEnable), sent.Specular);
@@ -580,10 +611,10 @@ void tGraphicsDevice::ApplyStates(tVertexSource Source, const tMatrix4f& W, cons
     BindTexture(CurrentTexture);
     SetUniform(U.HasTexture, int(CurrentTexture != nullptr), sent.HasTexture);
     SetUniform(U.TextureAlpha, int(!s.TextureAlphaFromDiffuse), sent.TextureAlpha);
-    if (Discards) {
-        SetUniform(U.AlphaTest, int(s.AlphaTest), sent.AlphaTest);
-        SetUniform(U.AlphaReference, static_cast<float>(s.AlphaReference), sent.AlphaReference);
-    }
+    // Without discards these have no place (-1), and nothing is sent.
+    if (U.AlphaTest >= 0) SetUniform(U.AlphaTest, int(s.AlphaTest), sent.AlphaTest);
+    if (U.AlphaReference >= 0) SetUniform(U.AlphaReference, static_cast<float>(s.AlphaReference), sent.AlphaReference);
+    return true;
 }
 
 void tGraphicsDevice::Submitted(long long VertexCount) {
@@ -614,7 +645,7 @@ void tGraphicsDevice::DrawMeshSubset(const tDeviceMesh& Mesh, int Subset) {
     if (!Program || Subset < 0 || Subset >= Mesh.SubsetCount()) return;
     // Lit, the alpha is the material's; unlit, placed meshes are opaque white.
     const float alpha = CurrentStates.Lighting ? CurrentMaterial.Diffuse.a : 1.0f;
-    ApplyStates(tVertexSource::Placed, World, View, Projection, CurrentStates.Cull, false, alpha);
+    if (!ApplyStates(tVertexSource::Placed, World, View, Projection, CurrentStates.Cull, false, alpha)) return;
     BindVertexArray(Mesh.Vao);
     const tMeshSubset& s = Mesh.Subsets[static_cast<size_t>(Subset)];
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.IndexCount), GL_UNSIGNED_INT,
@@ -659,7 +690,7 @@ void tGraphicsDevice::DrawMeshInstances(const tDeviceMesh& Mesh, const tMeshInst
         float alpha = 1;
         if (CurrentStates.Lighting)
             for (int i = done; i < done + n; ++i) alpha = std::min(alpha, Instances[i].Diffuse.a);
-        ApplyStates(tVertexSource::Instances, World, View, Projection, hardware, !alike, alpha);
+        if (!ApplyStates(tVertexSource::Instances, World, View, Projection, hardware, !alike, alpha)) return;
         BindVertexArray(Mesh.Vao);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)), n);
@@ -687,7 +718,7 @@ void tGraphicsDevice::DrawPrimitive(tPrimitiveType Type, const tDeviceVertex* Ve
     if (!Program || VertexCount < 3) return;
     float alpha = 1;
     for (int i = 0; i < VertexCount; ++i) alpha = std::min(alpha, Vertices[i].Color.a);
-    ApplyStates(tVertexSource::VertexColour, World, View, Projection, CurrentStates.Cull, false, alpha);
+    if (!ApplyStates(tVertexSource::VertexColour, World, View, Projection, CurrentStates.Cull, false, alpha)) return;
     BindVertexArray(ScratchVao);
     const size_t bytes = static_cast<size_t>(VertexCount) * sizeof(tDeviceVertex);
     ScratchUsed = (ScratchUsed + sizeof(tDeviceVertex) - 1) / sizeof(tDeviceVertex) * sizeof(tDeviceVertex);
@@ -711,7 +742,7 @@ void tGraphicsDevice::DrawMaterialTriangles(const tMaterialVertex* Vertices, int
         alpha = std::min(alpha, Vertices[i].Diffuse.a);
         culls = culls || Vertices[i].Cull != 0;
     }
-    ApplyStates(tVertexSource::VertexMaterial, World, View, Projection, tCullMode::None, culls, alpha);
+    if (!ApplyStates(tVertexSource::VertexMaterial, World, View, Projection, tCullMode::None, culls, alpha)) return;
     BindVertexArray(MaterialVao);
     const size_t bytes = static_cast<size_t>(VertexCount) * sizeof(tMaterialVertex);
     // Align the start to this layout's vertex size.
@@ -752,16 +783,18 @@ void tGraphicsDevice::DrawScreenQuad(const tGLTexture& Texture, float Left, floa
     const tDeviceVertex quad[6] = {{{Left, Top, 0}, {0, 0, -1}, Color, 0, 0}, {{r, Top, 0}, {0, 0, -1}, Color, 1, 0},
                                    {{r, b, 0}, {0, 0, -1}, Color, 1, 1},     {{Left, Top, 0}, {0, 0, -1}, Color, 0, 0},
                                    {{r, b, 0}, {0, 0, -1}, Color, 1, 1},     {{Left, b, 0}, {0, 0, -1}, Color, 0, 1}};
-    ApplyStates(tVertexSource::VertexColour, MatrixIdentity(), MatrixIdentity(), pixels, tCullMode::None, false,
-                Color.a);
-    BindVertexArray(ScratchVao);
-    ScratchUsed = (ScratchUsed + sizeof(tDeviceVertex) - 1) / sizeof(tDeviceVertex) * sizeof(tDeviceVertex);
-    StreamVertices(quad, sizeof quad);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(ScratchUsed / sizeof(tDeviceVertex)), 6);
-    Submitted(6);
-    ScratchUsed += sizeof quad;
-    ++DrawCalls;
-    ++GLCalls;
+    const bool ready = ApplyStates(tVertexSource::VertexColour, MatrixIdentity(), MatrixIdentity(), pixels,
+                                   tCullMode::None, false, Color.a);
+    if (ready) {
+        BindVertexArray(ScratchVao);
+        ScratchUsed = (ScratchUsed + sizeof(tDeviceVertex) - 1) / sizeof(tDeviceVertex) * sizeof(tDeviceVertex);
+        StreamVertices(quad, sizeof quad);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(ScratchUsed / sizeof(tDeviceVertex)), 6);
+        Submitted(6);
+        ScratchUsed += sizeof quad;
+        ++DrawCalls;
+        ++GLCalls;
+    }
     CurrentStates = saved;
     CurrentTexture = savedTexture;
 }

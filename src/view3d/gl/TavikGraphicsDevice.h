@@ -181,6 +181,10 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     // Limited, each portion of queued work waits until the one before it is done: less memory for large
     // frames, at some cost in time when pixel work and vertex work take turns (for one-shot pictures).
     void SetQueueLimited(bool Limited) { QueueLimited = Limited; }
+    // For pictures drawn once: every draw goes through the one program that takes the vertex source from a
+    // uniform and keeps the discards and the blending it asks for, so that the fewest shader variants are
+    // compiled (in one frame each costs more time and memory than it saves).
+    void SetFewVariants(bool Few) { FewVariants = Few; }
     // Vertices sent through the vertex stage this frame (indices × instances for indexed draws).
     long long VerticesThisFrame() const { return Vertices; }
     // Forget what OpenGL was told (after someone else used the context), so that everything is sent again.
@@ -195,7 +199,8 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     // FragmentCull: the fragment shader drops a winding the rasteriser does not cull. MinAlpha: the least
     // alpha of the draw's colours (before any texture). A draw that may drop fragments (a winding, or an
     // alpha test that may fail) keeps the discards; otherwise it goes through the program without them.
-    void ApplyStates(tVertexSource Source, const tMatrix4f& World, const tMatrix4f& View,
+    // False when no program can be had for the draw (it is then left out).
+    bool ApplyStates(tVertexSource Source, const tMatrix4f& World, const tMatrix4f& View,
                      const tMatrix4f& Projection, tCullMode HardwareCull, bool FragmentCull, float MinAlpha);
     // Opaque: every fragment has full alpha, so blending would change nothing.
     void ApplyFixedStates(tCullMode HardwareCull, bool Opaque);
@@ -207,7 +212,10 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     // Counts a draw's vertices and flushes the queued work now and then.
     void Submitted(long long VertexCount);
     struct tProgram;
-    bool BuildProgram(tProgram& P, GLuint VertexShader, bool Discards, std::string& Error);
+    bool BuildProgram(tProgram& P, GLuint VertexShader, GLuint FragmentShader, std::string& Error);
+    // The program for a draw, linked when first asked for; nullptr when none can be had.
+    tProgram* ProgramFor(tVertexSource Source, bool Discards);
+    void ReleasePrograms();
     void UseProgram(tProgram& P);
     void SetUniform(GLint Location, int Value, int& Shadow);
     void SetUniform(GLint Location, float Value, float& Shadow);
@@ -240,12 +248,13 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     // The fence after the portion of work handed over last when the queue is limited (see Submitted), and
     // how long to wait for it at most before going on regardless.
     bool QueueLimited = false;
+    bool FewVariants = false;
     GLsync PortionFence = nullptr;
     static constexpr GLuint64 kPortionWaitNanoseconds = 1'000'000'000;
     float Anisotropy = 1;
 
     struct tUniforms {
-        GLint WorldView, Projection, NormalMatrix, View, ViewNormal, Lighting, SpecularEnable,
+        GLint WorldView, Projection, NormalMatrix, View, ViewNormal, Source, Lighting, SpecularEnable,
             NormalizeNormals, Grey;
         GLint MatAmbient, MatDiffuse, MatSpecular, MatEmissive, MatPower, GlobalAmbient;
         GLint LightEnabled[2], LightPosition[2], LightDiffuse[2], LightSpecular[2], LightAmbient[2],
@@ -256,7 +265,7 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     struct tSentUniforms {
         bool Known = false;
         tMatrix4f WorldView, Projection, View;
-        int Lighting = -1, Specular = -1, Normalize = -1, Grey = -1, HasTexture = -1,
+        int Source = -1, Lighting = -1, Specular = -1, Normalize = -1, Grey = -1, HasTexture = -1,
             TextureAlpha = -1, AlphaTest = -1;
         float AlphaReference = -1, Power = -1;
         tVector4f Ambient{-1, -1, -1, -1}, Diffuse{-1, -1, -1, -1}, Specular4{-1, -1, -1, -1},
@@ -269,12 +278,21 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     };
     struct tProgram {
         GLuint Id = 0;
+        bool Failed = false; // it would not link
         tUniforms U{};
         tSentUniforms Sent;
     };
-    // Per vertex source: without discards (for draws that drop no fragment) and with them (always right).
+    // Per vertex source: without discards (for draws that drop no fragment) and with them (always right);
+    // the last row takes the source from a uniform (for pictures drawn once, see SetFewVariants).
     static constexpr int kVertexSources = 4;
-    tProgram Programs[kVertexSources][2];
+    static constexpr int kAnySource = kVertexSources;
+    tProgram Programs[kVertexSources + 1][2];
+    GLuint VertexShaders[kVertexSources + 1] = {};
+    GLuint FragmentShaders[2] = {}; // without and with discards
+    template <typename F> void ForEachProgram(F Do) {
+        for (auto& bySource : Programs)
+            for (tProgram& p : bySource) Do(p);
+    }
 
     // What OpenGL was last told of the context's state; Known false: nothing is known (send everything).
     struct tSent {

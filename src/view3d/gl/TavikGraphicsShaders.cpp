@@ -9,7 +9,8 @@
 // Placement and material come from uniforms (one placed mesh or primitive), from the vertices (triangles
 // of many objects in one draw) or from the instance records (a run of placed meshes in one draw); a
 // dropped screen winding travels to the fragment shader, which discards those faces. Each source has a
-// program of its own (SOURCE), so that a vertex runs through only the code of its source.
+// program of its own (SOURCE), so that a vertex runs through only the code of its source; one more takes
+// the source from a uniform.
 namespace {
 const char* const kSceneVertexShaderHead = R"(
 layout(location = 0) in vec3 aPosition;
@@ -22,6 +23,12 @@ layout(location = 6) in vec2 aPowerCull;
 )";
 
 const char* const kSceneVertexShaderBody = R"(
+#ifdef SOURCE
+#define FROM(n) (SOURCE == n)
+#else
+uniform int uSource;            // 0 placed, 1 vertex colour, 2 vertex material, 3 instance records
+#define FROM(n) (uSource == n)
+#endif
 uniform mat4 uWorldView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
@@ -64,8 +71,7 @@ void main() {
     vec4 specularColor = uMatSpecular;
     float power = uMatPower;
     vCull = 0.0;
-#if SOURCE == 3
-    {
+    if (FROM(3)) {
         int b = gl_InstanceID * 10;
         vec4 p = vec4(aPosition, 1.0);
         vec3 w = vec3(dot(uInstance[b], p), dot(uInstance[b + 1], p), dot(uInstance[b + 2], p));
@@ -78,31 +84,22 @@ void main() {
         specularColor = uInstance[b + 8];
         power = uInstance[b + 9].x;
         vCull = uInstance[b + 9].y;
-    }
-#else
-    {
+    } else {
         viewPosition = uWorldView * vec4(aPosition, 1.0);
         N = uNormalMatrix * aNormal;
-#if SOURCE == 1 || SOURCE == 2
-        diffuseColor = aColor;
-#endif
-#if SOURCE == 2
-        ambientColor = aAmbient;
-        specularColor = aSpecular;
-        power = aPowerCull.x;
-        vCull = aPowerCull.y;
-#endif
+        if (FROM(1) || FROM(2)) diffuseColor = aColor;
+        if (FROM(2)) {
+            ambientColor = aAmbient;
+            specularColor = aSpecular;
+            power = aPowerCull.x;
+            vCull = aPowerCull.y;
+        }
     }
-#endif
     vec4 clip = uProjection * viewPosition;
     gl_Position = vec4(clip.x, clip.y, 2.0 * clip.z - clip.w, clip.w);
     vTexCoord = aTexCoord;
     if (!uLighting) {
-#if SOURCE == 1 || SOURCE == 2
-        vDiffuse = aColor;
-#else
-        vDiffuse = vec4(1.0);
-#endif
+        vDiffuse = (FROM(1) || FROM(2)) ? aColor : vec4(1.0);
         vSpecular = vec3(0.0);
         return;
     }
@@ -145,7 +142,8 @@ void main() {
 } // namespace
 
 std::string SceneVertexShader(int InstancesPerDraw, int Source) {
-    return "#version 330 core\n#define SOURCE " + std::to_string(Source) + "\n" + kSceneVertexShaderHead + "layout(std140) uniform Instances { vec4 uInstance[" +
+    const std::string source = Source >= 0 ? "#define SOURCE " + std::to_string(Source) + "\n" : "";
+    return "#version 330 core\n" + source + kSceneVertexShaderHead + "layout(std140) uniform Instances { vec4 uInstance[" +
            std::to_string(InstancesPerDraw * 10) + "]; };\n" + kSceneVertexShaderBody;
 }
 

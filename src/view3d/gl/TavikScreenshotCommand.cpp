@@ -102,6 +102,7 @@ int RenderScreenshot(tObjectControls& Objects, tScene& Scene, tCamera& Camera, t
         offscreen.Display().SetObliqueCamera(FitSchraegbild(Objects, Request.Width, Request.Height));
     // One picture: memory matters more than the last bit of speed.
     offscreen.Display().GetDevice().SetQueueLimited(true);
+    offscreen.Display().GetDevice().SetFewVariants(true);
     offscreen.Render();
     offscreen.MakeCurrent();
     // The picture is in the framebuffer: what made it can go before the picture is read and written.

@@ -262,4 +262,30 @@ TEST_F(GraphicsDeviceTest, OnlyDrawsThatMayDropFragmentsKeepTheDiscards) {
     ExpectRgb(Centre(), 255, 0, 0);
 }
 
+// For pictures drawn once every draw takes the one program with discards that is told its vertex source;
+// it paints what the programs of each source paint.
+TEST_F(GraphicsDeviceTest, FewVariantsPaintTheSame) {
+    const tDeviceMesh cube(*device, CreateCubeMesh());
+    const tMatrix4f at = MatrixMultiply(MatrixScaling(0.8f, 0.8f, 0.8f), MatrixTranslation(0.3f, 0, 10));
+    const tMeshInstance run[1] = {
+        MakeMeshInstance(at, {{0.2f, 0.2f, 0.9f, 1}, {0.2f, 0.2f, 0.9f, 1}, {}, {}, 1}, tCullMode::CounterClockwise)};
+    auto frame = [&](bool Few) {
+        device->SetFewVariants(Few);
+        device->Clear(true, true, 0, 0, 0, 1);
+        device->States().AlphaTest = true;
+        device->States().AlphaReference = 2;
+        device->States().AlphaBlend = true;
+        DrawSquare({1, 0, 0, 1});
+        device->DrawMeshInstances(cube, run, 1);
+        int w = 0, h = 0;
+        return device->ReadPixels(w, h);
+    };
+    const auto many = frame(false);
+    EXPECT_EQ(device->PlainDrawsThisFrame(), 2);
+    const auto few = frame(true);
+    EXPECT_EQ(device->PlainDrawsThisFrame(), 0);
+    EXPECT_EQ(few, many);
+    device->SetFewVariants(false);
+}
+
 } // namespace
