@@ -263,7 +263,6 @@ bool tGraphicsDevice::BuildProgram(tProgram& P, GLuint VertexShader, GLuint Frag
     glUseProgram(P.Id);
     glUniform1i(U.Texture, 0);
     Sent.Program = P.Id;
-    GLCalls += 10;
     return true;
 }
 
