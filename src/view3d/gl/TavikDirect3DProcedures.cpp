@@ -399,8 +399,10 @@ void tDirect3DDisplay::TightenCover(const tCommandList& List, tCommand& Command)
 
 void tDirect3DDisplay::FirstStateSet(const tPixelRect& Paint) {
     FirstSetShare = 1;
+    // The selection looks are only worked out when translucent pixels leave some of the view free.
     tPixelRect looks;
-    if (!BlendRegion || !SelectionLookRect({HighlightLevel, NextPulseLevel(HighlightLevel)}, looks)) {
+    if (!BlendRegion || BlendRegion->IsEverything() ||
+        !SelectionLookRect({HighlightLevel, NextPulseLevel(HighlightLevel)}, looks)) {
         ObjectPass();
         SelectionPass();
         return;
