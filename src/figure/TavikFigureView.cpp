@@ -128,24 +128,3 @@ std::optional<std::pair<tFigurePoint, tFigurePoint>> ClipSegmentToRect(tFigurePo
     return std::pair{tFigurePoint{A.x + t0 * dx, A.y + t0 * dy}, tFigurePoint{A.x + t1 * dx, A.y + t1 * dy}};
 }
 
-std::vector<tFigurePoint> ConvexHull(std::vector<tFigurePoint> P) {
-    std::sort(P.begin(), P.end(), [](const tFigurePoint& a, const tFigurePoint& b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    });
-    if (P.size() < 3) return P;
-    auto cross = [](const tFigurePoint& o, const tFigurePoint& a, const tFigurePoint& b) {
-        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-    };
-    std::vector<tFigurePoint> h(2 * P.size());
-    size_t k = 0;
-    for (size_t i = 0; i < P.size(); ++i) {
-        while (k >= 2 && cross(h[k - 2], h[k - 1], P[i]) <= 0) --k;
-        h[k++] = P[i];
-    }
-    for (size_t i = P.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && cross(h[k - 2], h[k - 1], P[i - 1]) <= 0) --k;
-        h[k++] = P[i - 1];
-    }
-    h.resize(k - 1);
-    return h;
-}

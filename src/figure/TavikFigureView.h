@@ -2,6 +2,7 @@
 // with the projection of scene points to page pixels and the clipping a figure needs.
 #pragma once
 
+#include "TavikConvexHull.h"
 #include "TavikD3DXMath.h"
 #include "TavikData.h"
 #include "TavikFigure.h"
@@ -42,5 +43,3 @@ struct tFigureView {
 std::optional<std::pair<tFigurePoint, tFigurePoint>> ClipSegmentToRect(tFigurePoint A, tFigurePoint B,
                                                                        double Left, double Top, double Right,
                                                                        double Bottom);
-// The convex hull of page points, counter-clockwise on the page; collinear points dropped.
-std::vector<tFigurePoint> ConvexHull(std::vector<tFigurePoint> Points);

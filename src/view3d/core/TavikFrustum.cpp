@@ -73,13 +73,12 @@ bool tScreenCover::RectOfSphere(const tBoundingSphere& Sphere, tPixelRect& Rect)
         for (int k = 0; k < 4; ++k) clip[k] = centre[k] + sx * M[0][k] + sy * M[1][k] + sz * M[2][k];
         // The cube must lie wholly in front of the near plane, or its picture is not the hull of its corners.
         if (!(clip[3] > kNearPlane)) return false;
-        const double x = X + (1.0 + clip[0] / clip[3]) * Width / 2.0;
-        const double y = Y + (1.0 - clip[1] / clip[3]) * Height / 2.0;
-        if (!std::isfinite(x) || !std::isfinite(y)) return false;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
+        const tScreenPoint s = ToScreen(clip[0], clip[1], clip[3]);
+        if (!std::isfinite(s.x) || !std::isfinite(s.y)) return false;
+        left = std::min(left, s.x);
+        right = std::max(right, s.x);
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
     }
     // Pixels whose centres may fall inside, with one pixel of room for rounding.
     auto clampInt = [](double v) { return int(std::clamp(v, -1e6, 1e6)); };
@@ -105,7 +104,7 @@ bool tScreenCover::Footprint(const tVector3f* Points, size_t Count, std::vector<
     auto project = [&](const tClip& c) {
         // In front of the near plane w is at least the near distance; anything else is no perspective here.
         if (!(c.w > 1e-6)) return false;
-        Out.push_back({X + (1.0 + c.x / c.w) * Width / 2.0, Y + (1.0 - c.y / c.w) * Height / 2.0});
+        Out.push_back(ToScreen(c.x, c.y, c.w));
         return std::isfinite(Out.back().x) && std::isfinite(Out.back().y);
     };
     for (const tClip& f : front) {

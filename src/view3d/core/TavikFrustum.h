@@ -56,6 +56,10 @@ class tScreenCover {
     bool Footprint(const tVector3f* Points, size_t Count, std::vector<tScreenPoint>& Out) const;
 
   private:
+    // The pixel of a clip point (x, y, w).
+    tScreenPoint ToScreen(double x, double y, double w) const {
+        return {X + (1.0 + x / w) * Width / 2.0, Y + (1.0 - y / w) * Height / 2.0};
+    }
     double M[4][4];
     double X, Y, Width, Height;
 };

@@ -2,6 +2,8 @@
 // at the least estimated cost.
 #include "TavikTileRegion.h"
 
+#include "TavikConvexHull.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -30,25 +32,7 @@ void tTileRegion::Add(const tPixelRect& Rect) {
 
 void tTileRegion::AddConvex(const std::vector<tScreenPoint>& Points, double Margin) {
     if (Points.empty()) return;
-    // The hull, counter-clockwise (monotone chain).
-    std::vector<tScreenPoint> p = Points;
-    std::sort(p.begin(), p.end(), [](const tScreenPoint& a, const tScreenPoint& b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    });
-    auto cross = [](const tScreenPoint& o, const tScreenPoint& a, const tScreenPoint& b) {
-        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-    };
-    std::vector<tScreenPoint> hull(2 * p.size());
-    size_t k = 0;
-    for (size_t i = 0; i < p.size(); ++i) {
-        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
-        hull[k++] = p[i];
-    }
-    for (size_t i = p.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
-        hull[k++] = p[i];
-    }
-    hull.resize(p.size() == 1 ? 1 : k - 1);
+    const std::vector<tScreenPoint> hull = ConvexHull(Points);
     double top = hull[0].y, bottom = hull[0].y;
     for (const tScreenPoint& h : hull) top = std::min(top, h.y), bottom = std::max(bottom, h.y);
     top -= Margin;

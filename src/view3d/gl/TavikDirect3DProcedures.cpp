@@ -401,14 +401,10 @@ void tDirect3DDisplay::FirstStateSet(const tPixelRect& Paint) {
     FirstSetShare = 1;
     // The selection looks are only worked out when translucent pixels leave some of the view free.
     tPixelRect looks;
-    if (!BlendRegion || BlendRegion->IsEverything() ||
-        !SelectionLookRect({HighlightLevel, NextPulseLevel(HighlightLevel)}, looks)) {
-        ObjectPass();
-        SelectionPass();
-        return;
-    }
-    BlendRegion->Add(looks);
-    if (BlendRegion->IsEverything()) {
+    const bool free = BlendRegion && !BlendRegion->IsEverything() &&
+                      SelectionLookRect({HighlightLevel, NextPulseLevel(HighlightLevel)}, looks);
+    if (free) BlendRegion->Add(looks);
+    if (!free || BlendRegion->IsEverything()) {
         ObjectPass();
         SelectionPass();
         return;

@@ -204,6 +204,12 @@ TEST_F(GraphicsDeviceTest, OnlyDrawsThatMayDropFragmentsKeepTheDiscards) {
         }
         device->DrawMaterialTriangles(v, 3);
     };
+    // A run of two cubes, the second dropping the given winding, the first the counter-clockwise one.
+    auto instances = [&](tCullMode Second) {
+        const tMeshInstance run[2] = {MakeMeshInstance(at, red, tCullMode::CounterClockwise),
+                                      MakeMeshInstance(at, red, Second)};
+        device->DrawMeshInstances(cube, run, 2);
+    };
     struct tCase {
         const char* Name;
         bool AlphaTest;
@@ -216,20 +222,8 @@ TEST_F(GraphicsDeviceTest, OnlyDrawsThatMayDropFragmentsKeepTheDiscards) {
         {"translucent primitive above the reference", true, [&] { DrawSquare({1, 0, 0, 0.5f}); }, true, true},
         {"primitive below the reference", true, [&] { DrawSquare({1, 0, 0, 1.0f / 255}); }, false, true},
         {"no alpha test at all", false, [&] { DrawSquare({1, 0, 0, 0}); }, true, true},
-        {"instances alike", true,
-         [&] {
-             const tMeshInstance run[2] = {MakeMeshInstance(at, red, tCullMode::CounterClockwise),
-                                           MakeMeshInstance(at, red, tCullMode::CounterClockwise)};
-             device->DrawMeshInstances(cube, run, 2);
-         },
-         true, false},
-        {"instances dropping different windings", true,
-         [&] {
-             const tMeshInstance run[2] = {MakeMeshInstance(at, red, tCullMode::CounterClockwise),
-                                           MakeMeshInstance(at, red, tCullMode::Clockwise)};
-             device->DrawMeshInstances(cube, run, 2);
-         },
-         false, false},
+        {"instances alike", true, [&] { instances(tCullMode::CounterClockwise); }, true, false},
+        {"instances dropping different windings", true, [&] { instances(tCullMode::Clockwise); }, false, false},
         {"triangles without a dropped winding", true, [&] { material({0, 1, 0, 1}, 0); }, true, false},
         {"translucent triangles", true, [&] { material({0, 1, 0, 0.5f}, 0); }, true, true},
         {"triangles dropping a winding", true, [&] { material({0, 1, 0, 1}, 1); }, false, false},
