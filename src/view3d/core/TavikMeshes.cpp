@@ -265,6 +265,21 @@ tMesh CreateCoarseStockMesh(tStockMesh Kind) {
     }
 }
 
+tMesh CreateThinStockMesh(tStockMesh Kind) {
+    switch (Kind) {
+    case tStockMesh::Cone:
+        return CreateConeMesh(kThinSegments, kCoarseStacks);
+    case tStockMesh::Cylinder:
+        return CreateCylinderMesh(false, kThinSegments, kCoarseStacks);
+    case tStockMesh::CylinderWithCaps:
+        return CreateCylinderMesh(true, kThinSegments, kCoarseStacks);
+    case tStockMesh::DoubleCone:
+        return CreateDoubleConeMesh(kThinSegments, kCoarseStacks);
+    default:
+        return {};
+    }
+}
+
 tMesh CreateStockMesh(tStockMesh Kind) {
     switch (Kind) {
     case tStockMesh::Cone:

@@ -43,10 +43,15 @@ constexpr int kAxialStacks = 8;
 // The same shapes for objects only a few pixels thick on screen, where finer ones look no different.
 constexpr int kCoarseSegments = 12;
 constexpr int kCoarseStacks = 2;
+// Cones and tubes thinner still (the edges of a wire model seen whole) take six sides: at such widths a
+// hexagon's outline strays less than half a pixel from the circle's.
+constexpr int kThinSegments = 6;
 
 tMesh CreateStockMesh(tStockMesh Kind);
 // The coarse twin of a round stock mesh (cones, tubes, sphere); the others as they are.
 tMesh CreateCoarseStockMesh(tStockMesh Kind);
+// The thin twin of a cone or tube; an empty mesh for the others.
+tMesh CreateThinStockMesh(tStockMesh Kind);
 
 // Cone with apex at the origin and base circle of radius 1 at z = 1, open at the base.
 tMesh CreateConeMesh(int Segments = kRoundMeshSegments, int Stacks = kAxialStacks);

@@ -25,6 +25,8 @@ constexpr Single kLargeInstancePixels = 48;
 // Round meshes thinner than this many pixels, and no longer than the second figure, take their coarse twin.
 constexpr Single kCoarsePixels = 8;
 constexpr Single kCoarseLengthPixels = 160;
+// Cones and tubes thinner than this take their thin twin.
+constexpr Single kThinPixels = 4;
 
 } // namespace
 
@@ -118,6 +120,8 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
                                                               : 2 * std::max(std::fabs(Item.Scale.x), std::fabs(Item.Scale.y));
         const Single pixels = PixelSizeOf({Bounds.Centre, across / 2});
         if (pixels < kCoarsePixels && screenSize < kCoarseLengthPixels) mesh = CoarseMeshes[size_t(Item.Mesh)].get();
+        if (pixels < kThinPixels && screenSize < kCoarseLengthPixels && ThinMeshes[size_t(Item.Mesh)])
+            mesh = ThinMeshes[size_t(Item.Mesh)].get();
     }
     if (!mesh) return;
     const tGLTexture* texture = SelectTexture(Item.Texture);

@@ -54,6 +54,7 @@ void tDirect3DDisplay::ReleaseResources() {
     GeneratedMeshes.Clear();
     for (auto& m : Meshes) m.reset();
     for (auto& m : CoarseMeshes) m.reset();
+    for (auto& m : ThinMeshes) m.reset();
     Text.reset();
     Device.Release();
     Initialized = false;
@@ -72,6 +73,8 @@ int tDirect3DDisplay::InitDirect3D(int Width, int Height) {
         const tMesh coarse = CreateCoarseStockMesh(static_cast<tStockMesh>(k));
         if (coarse.Vertices.size() < mesh.Vertices.size())
             CoarseMeshes[size_t(k)] = std::make_unique<tDeviceMesh>(Device, coarse);
+        const tMesh thin = CreateThinStockMesh(static_cast<tStockMesh>(k));
+        if (!thin.Vertices.empty()) ThinMeshes[size_t(k)] = std::make_unique<tDeviceMesh>(Device, thin);
     }
     Texture_LabelVariable =
         std::make_unique<tGLTexture>(Device, VariableLabelBoxTexture(), tGLTexture::tSampling::Mipmapped);

@@ -290,6 +290,8 @@ class tDirect3DDisplay {
     std::array<std::unique_ptr<tDeviceMesh>, kStockMeshCount> Meshes;
     // Coarse twins of the round meshes for objects a few pixels thick (nullptr where there is none).
     std::array<std::unique_ptr<tDeviceMesh>, kStockMeshCount> CoarseMeshes;
+    // Thin twins of the cones and tubes for objects thinner still.
+    std::array<std::unique_ptr<tDeviceMesh>, kStockMeshCount> ThinMeshes;
     // Frustums, tori and 3D texts on the device; those of the current frame always stay.
     tLruCache<tGeneratedMeshKey, std::unique_ptr<tDeviceMesh>, tGeneratedMeshKeyHash> GeneratedMeshes{128};
     tGLTexturePtr Texture_LabelVariable, Texture_ObjectInvalid;

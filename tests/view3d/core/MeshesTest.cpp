@@ -118,6 +118,32 @@ TEST(Meshes, StockMeshesHaveTheirShapeAndFaceOutwards) {
     }
 }
 
+// The coarse and thin twins drawn for objects a few pixels thick: the same length, the rim on the same
+// circle, faces outwards, and fewer triangles the thinner the twin.
+TEST(Meshes, CoarseAndThinTwinsKeepTheShapeOfTheirStockMesh) {
+    for (const tStockMesh kind : {tStockMesh::Cone, tStockMesh::Cylinder, tStockMesh::CylinderWithCaps, tStockMesh::DoubleCone}) {
+        SCOPED_TRACE(int(kind));
+        const tMesh fine = CreateStockMesh(kind), coarse = CreateCoarseStockMesh(kind), thin = CreateThinStockMesh(kind);
+        ASSERT_FALSE(thin.Vertices.empty());
+        EXPECT_LT(coarse.TriangleCount(), fine.TriangleCount());
+        EXPECT_LT(thin.TriangleCount(), coarse.TriangleCount());
+        const tBounds whole = BoundsOf(fine);
+        for (const tMesh* twin : {&coarse, &thin}) {
+            EXPECT_EQ(twin->Subsets.size(), fine.Subsets.size());
+            const tBounds b = BoundsOf(*twin);
+            EXPECT_NEAR(b.lo.z, whole.lo.z, 1e-5);
+            EXPECT_NEAR(b.hi.z, whole.hi.z, 1e-5);
+            EXPECT_NEAR(b.hi.x, 1, 1e-5);
+            double widest = 0;
+            for (const auto& v : twin->Vertices) widest = std::max(widest, std::hypot(double(v.Position.x), double(v.Position.y)));
+            EXPECT_NEAR(widest, 1, 1e-5) << "the rim lies on the unit circle";
+            ExpectOutwardFaces(*twin, kind == tStockMesh::CylinderWithCaps ? [](tVector3f c) { return c; } : Radial);
+        }
+    }
+    for (const tStockMesh kind : {tStockMesh::Cube, tStockMesh::Plane, tStockMesh::Sphere, tStockMesh::Point})
+        EXPECT_TRUE(CreateThinStockMesh(kind).Vertices.empty()) << int(kind);
+}
+
 TEST(Meshes, RoundMeshesUseFortyFourSegments) {
     const tMesh cone = CreateConeMesh();
     int baseVertices = 0;

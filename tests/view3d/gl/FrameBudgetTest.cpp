@@ -1,5 +1,6 @@
-// Extruded 3D texts with umlauts and lower case drawn where their font box says, and a guard on the number
-// of draw calls a frame of fixed projects takes (from the device's own counters).
+// Extruded 3D texts with umlauts and lower case drawn where their font box says, a guard on the number
+// of draw calls a frame of fixed projects takes (from the device's own counters), closed solids drawn
+// without their unseen inside, and round shapes drawn with fewer sides the thinner they look.
 #include "GLTestSupport.h"
 
 #include "TavikCategories.h"
@@ -194,3 +195,44 @@ TEST(ClosedSolids, InsideDrawnOnlyWhereItCanBeSeen) {
 }
 
 } // namespace
+
+namespace {
+
+// Rows of ink in the view's middle column.
+int InkRowsInMiddleColumn(const QImage& Frame) {
+    int rows = 0;
+    for (int y = 0; y < Frame.height(); ++y) {
+        const tRgb p = PixelAt(Frame, Frame.width() / 2, y);
+        rows += p.r + p.g + p.b > 30 ? 1 : 0;
+    }
+    return rows;
+}
+
+} // namespace
+
+// A segment's tube takes fewer sides the thinner it looks, and keeps its width on screen at every level:
+// fine at 12 pixels across, coarse at 6, thin at 3.
+TEST(RoundShapes, ThinnerOnScreenTakeFewerVerticesAndKeepTheirWidth) {
+    tGLWorld world(320, 200);
+    K3D_REQUIRE_GL(world);
+    world.EmptyOnBlack();
+    const Single radius = DrawSizesOf(world.Scene).LineWidth;
+    ASSERT_GT(radius, 0);
+    // Ten diameters long: short enough on screen for the coarser levels at 6 and 3 pixels across.
+    world.Add(kCategorySegmentPointPoint, {{-10 * radius, 0, 0}, {10 * radius, 0, 0}}, {0.8f, 0.8f, 0.8f, 1});
+    world.Frame();
+    const Single focal = world.Display().MatProj.m[1][1] * 200 / 2;
+    long long previous = 0;
+    for (const double across : {12.0, 6.0, 3.0}) {
+        const double distance = 2 * radius * focal / across;
+        world.Camera.SetPosition({0, Single(-distance), 0}, false);
+        const QImage frame = world.Frame();
+        const long long vertices = world.Display().LastFrameVertices();
+        ASSERT_GT(vertices, 0) << across;
+        if (previous > 0) {
+            EXPECT_LT(vertices, previous) << across << " pixels across: no coarser mesh";
+        }
+        previous = vertices;
+        EXPECT_NEAR(InkRowsInMiddleColumn(frame), across, 1.0) << across << " pixels across";
+    }
+}
