@@ -2,6 +2,8 @@
 // meshes, a scratch vertex buffer for hand-built primitives and screen-space quads, over OpenGL 3.3 core.
 #include "TavikGraphicsDevice.h"
 
+#include "TavikScreenFacing.h"
+
 #include "TavikGraphicsShaders.h"
 
 #include <algorithm>
@@ -734,14 +736,45 @@ void tGraphicsDevice::DrawPrimitive(tPrimitiveType Type, const tDeviceVertex* Ve
 
 void tGraphicsDevice::DrawMaterialTriangles(const tMaterialVertex* Vertices, int VertexCount) {
     if (!Program || VertexCount < 3) return;
-    // Triangles that drop a winding drop it in the fragment shader.
     float alpha = 1;
     bool culls = false;
     for (int i = 0; i < VertexCount; ++i) {
         alpha = std::min(alpha, Vertices[i].Diffuse.a);
         culls = culls || Vertices[i].Cull != 0;
     }
-    if (!ApplyStates(tVertexSource::VertexMaterial, World, View, Projection, tCullMode::None, culls, alpha)) return;
+    // Triangles that drop a winding drop it in the fragment shader. Those that surely turn the dropped way
+    // on screen would have every fragment discarded: they are left out here. When every one that is kept
+    // surely turns the kept way, no fragment needs the test at all.
+    bool unsure = false;
+    if (culls) {
+        const tMatrix4f toClip = MatrixMultiply(MatrixMultiply(World, View), Projection);
+        const int whole = VertexCount - VertexCount % 3;
+        KeptVertices.clear();
+        bool dropped = false;
+        for (int t = 0; t < whole; t += 3) {
+            // The shader reads the dropped winding from a triangle's last corner.
+            const auto cull = static_cast<tCullMode>(int(Vertices[t + 2].Cull));
+            bool drop = false;
+            if (cull != tCullMode::None) {
+                const tScreenFacing facing = ScreenFacingOf(Vertices[t].Position, Vertices[t + 1].Position,
+                                                            Vertices[t + 2].Position, toClip, Viewport.Width,
+                                                            Viewport.Height);
+                unsure = unsure || facing == tScreenFacing::Unsure;
+                // Clockwise ones are dropped where they face away, as the rasteriser's culling drops back faces.
+                drop = (cull == tCullMode::Clockwise && facing == tScreenFacing::Clockwise) ||
+                       (cull == tCullMode::CounterClockwise && facing == tScreenFacing::CounterClockwise);
+            }
+            if (drop && !dropped) KeptVertices.assign(Vertices, Vertices + t);
+            dropped = dropped || drop;
+            if (dropped && !drop) KeptVertices.insert(KeptVertices.end(), Vertices + t, Vertices + t + 3);
+        }
+        if (dropped) {
+            if (KeptVertices.empty()) return;
+            Vertices = KeptVertices.data();
+            VertexCount = static_cast<int>(KeptVertices.size());
+        }
+    }
+    if (!ApplyStates(tVertexSource::VertexMaterial, World, View, Projection, tCullMode::None, unsure, alpha)) return;
     BindVertexArray(MaterialVao);
     const size_t bytes = static_cast<size_t>(VertexCount) * sizeof(tMaterialVertex);
     // Align the start to this layout's vertex size.

@@ -225,6 +225,8 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     GLuint Program = 0; // the program with discards (0: not initialised)
     GLuint ScratchVao = 0, ScratchVbo = 0, MaterialVao = 0;
     size_t ScratchCapacity = 0, ScratchUsed = 0;
+    // The triangles of a draw that are kept after those facing the dropped way are left out.
+    std::vector<tMaterialVertex> KeptVertices;
     GLuint InstanceBuffer = 0;
     size_t InstanceCapacity = 0, InstanceUsed = 0;
     int MaxInstancesPerDraw = 64;

@@ -192,9 +192,12 @@ TEST_F(GraphicsDeviceTest, OnlyDrawsThatMayDropFragmentsKeepTheDiscards) {
     const tDeviceMaterial red{{1, 0, 0, 1}, {1, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}, 1};
     tImageRGBA white(4, 4, {255, 255, 255, 255});
     tGLTexture texture(*device, white, tGLTexture::tSampling::Pixel);
-    auto material = [&](tVector4f Diffuse, float Cull) {
-        // Clockwise on screen, as the square's first three corners.
-        const tVector3f corners[3] = {{-50, 50, 20}, {50, 50, 20}, {0, -50, 20}};
+    // Clockwise on screen, as the square's first three corners; the other, the same with its last corner
+    // behind the eye, in doubt.
+    const tVector3f clockwise[3] = {{-50, 50, 20}, {50, 50, 20}, {0, -50, 20}};
+    const tVector3f reachingBehind[3] = {{-50, 50, 20}, {50, 50, 20}, {0, -50, -5}};
+    auto material = [&](tVector4f Diffuse, float Cull, const tVector3f* corners = nullptr) {
+        if (!corners) corners = clockwise;
         tMaterialVertex v[3];
         for (int i = 0; i < 3; ++i) {
             v[i].Position = corners[i];
@@ -216,6 +219,7 @@ TEST_F(GraphicsDeviceTest, OnlyDrawsThatMayDropFragmentsKeepTheDiscards) {
         std::function<void()> Draw;
         bool Plain;
         bool Blends;
+        int Draws = 1;
     };
     const tCase cases[] = {
         {"opaque primitive", true, [&] { DrawSquare({1, 0, 0, 1}); }, true, false},
@@ -226,7 +230,12 @@ TEST_F(GraphicsDeviceTest, OnlyDrawsThatMayDropFragmentsKeepTheDiscards) {
         {"instances dropping different windings", true, [&] { instances(tCullMode::Clockwise); }, false, false},
         {"triangles without a dropped winding", true, [&] { material({0, 1, 0, 1}, 0); }, true, false},
         {"translucent triangles", true, [&] { material({0, 1, 0, 0.5f}, 0); }, true, true},
-        {"triangles dropping a winding", true, [&] { material({0, 1, 0, 1}, 1); }, false, false},
+        // Triangles that surely show the winding they drop paint nothing and are not drawn; those that surely
+        // show the other need no test; only doubtful ones are tested fragment by fragment.
+        {"triangles dropping the winding they show", true, [&] { material({0, 1, 0, 1}, 1); }, false, false, 0},
+        {"triangles dropping the other winding", true, [&] { material({0, 1, 0, 1}, 2); }, true, false},
+        {"triangles dropping a winding, in doubt", true, [&] { material({0, 1, 0, 1}, 2, reachingBehind); }, false,
+         false},
         {"screen quad with the texture's alpha", true,
          [&] { device->DrawScreenQuad(texture, 16, 16, 32, 32, {1, 1, 1, 1}); }, false, true},
     };
@@ -240,8 +249,10 @@ TEST_F(GraphicsDeviceTest, OnlyDrawsThatMayDropFragmentsKeepTheDiscards) {
         device->States().AlphaBlend = true;
         c.Draw();
         EXPECT_EQ(device->PlainDrawsThisFrame(), c.Plain ? 1 : 0);
-        EXPECT_EQ(device->glIsEnabled(GL_BLEND) == GL_TRUE, c.Blends);
-        EXPECT_EQ(device->DrawCallsThisFrame(), 1);
+        if (c.Draws > 0) {
+            EXPECT_EQ(device->glIsEnabled(GL_BLEND) == GL_TRUE, c.Blends);
+        }
+        EXPECT_EQ(device->DrawCallsThisFrame(), c.Draws);
     }
     // What each program paints: below the reference nothing, a dropped winding nothing, the rest colour.
     device->States().AlphaBlend = false;
@@ -252,6 +263,12 @@ TEST_F(GraphicsDeviceTest, OnlyDrawsThatMayDropFragmentsKeepTheDiscards) {
     ExpectRgb(Centre(), 0, 0, 0);
     material({0, 1, 0, 1}, 2);
     ExpectRgb(Centre(), 0, 255, 0);
+    device->Clear(true, true, 0, 0, 0, 1);
+    material({0, 1, 0, 1}, 1, reachingBehind); // in doubt, dropped by the fragment test
+    ExpectRgb(Centre(), 0, 0, 0);
+    material({0, 1, 0, 1}, 2, reachingBehind);
+    ExpectRgb(Centre(), 0, 255, 0);
+    device->Clear(true, true, 0, 0, 0, 1);
     DrawSquare({1, 0, 0, 1});
     ExpectRgb(Centre(), 255, 0, 0);
 }
