@@ -268,13 +268,13 @@ tMesh CreateCoarseStockMesh(tStockMesh Kind) {
 tMesh CreateThinStockMesh(tStockMesh Kind) {
     switch (Kind) {
     case tStockMesh::Cone:
-        return CreateConeMesh(kThinSegments, kCoarseStacks);
+        return CreateConeMesh(kThinSegments, kThinStacks);
     case tStockMesh::Cylinder:
-        return CreateCylinderMesh(false, kThinSegments, kCoarseStacks);
+        return CreateCylinderMesh(false, kThinSegments, kThinStacks);
     case tStockMesh::CylinderWithCaps:
-        return CreateCylinderMesh(true, kThinSegments, kCoarseStacks);
+        return CreateCylinderMesh(true, kThinSegments, kThinStacks);
     case tStockMesh::DoubleCone:
-        return CreateDoubleConeMesh(kThinSegments, kCoarseStacks);
+        return CreateDoubleConeMesh(kThinSegments, kThinStacks);
     default:
         return {};
     }

@@ -43,9 +43,11 @@ constexpr int kAxialStacks = 8;
 // The same shapes for objects only a few pixels thick on screen, where finer ones look no different.
 constexpr int kCoarseSegments = 12;
 constexpr int kCoarseStacks = 2;
-// Cones and tubes thinner still (the edges of a wire model seen whole) take six sides: at such widths a
-// hexagon's outline strays less than half a pixel from the circle's.
+// Cones and tubes thinner still (the edges of a wire model seen whole) take six sides and no ring between
+// their ends: at such widths a hexagon's outline strays less than half a pixel from the circle's, and the
+// lighting along a short line a few pixels wide changes by a shade at most.
 constexpr int kThinSegments = 6;
+constexpr int kThinStacks = 1;
 
 tMesh CreateStockMesh(tStockMesh Kind);
 // The coarse twin of a round stock mesh (cones, tubes, sphere); the others as they are.
