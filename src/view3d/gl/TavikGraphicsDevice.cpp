@@ -625,7 +625,7 @@ void tGraphicsDevice::Submitted(long long VertexCount) {
     // several frames' worth in flight); handing it the work in portions bounds that memory. With the queue
     // limited a portion goes only when the one before it is done, so that no more pile up while vertex work
     // runs ahead.
-    if (VerticesSinceFlush >= kVerticesPerFlush) {
+    if (VerticesSinceFlush >= (QueueLimited ? kVerticesPerLimitedFlush : kVerticesPerFlush)) {
         if (PortionFence) {
             glClientWaitSync(PortionFence, 0, kPortionWaitNanoseconds);
             glDeleteSync(PortionFence);

@@ -247,6 +247,9 @@ class tGraphicsDevice : public QOpenGLFunctions_3_3_Core {
     long long Vertices = 0;
     long long VerticesSinceFlush = 0;
     static constexpr long long kVerticesPerFlush = 16384;
+    // Smaller portions when the queue is limited (one-shot pictures, where memory counts): the many small
+    // shapes of a large project spread a portion's triangles over many tiles, each holding memory of its own.
+    static constexpr long long kVerticesPerLimitedFlush = 12288;
     // The fence after the portion of work handed over last when the queue is limited (see Submitted), and
     // how long to wait for it at most before going on regardless.
     bool QueueLimited = false;
