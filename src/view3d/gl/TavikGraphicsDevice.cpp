@@ -376,7 +376,12 @@ void tGraphicsDevice::Clear(bool Color, bool Depth, int Red, int Green, int Blue
         glDepthMask(GL_TRUE);
         Sent.DepthWrite = true;
         glClearDepth(DepthValue);
-        mask |= GL_DEPTH_BUFFER_BIT;
+        // The stencil shares its words with the depth; cleared with it, the words are written whole rather
+        // than each merged with the stencil it keeps. The view never uses the stencil.
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        mask |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+        GLCalls += 2;
     }
     if (ScissorOn) {
         glEnable(GL_SCISSOR_TEST);
