@@ -2,9 +2,8 @@
 // meshes, a scratch vertex buffer for hand-built primitives and screen-space quads, over OpenGL 3.3 core.
 #include "TavikGraphicsDevice.h"
 
-#include "TavikScreenFacing.h"
-
 #include "TavikGraphicsShaders.h"
+#include "TavikScreenFacing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -765,7 +764,8 @@ void tGraphicsDevice::DrawMaterialTriangles(const tMaterialVertex* Vertices, int
                                                             Vertices[t + 2].Position, toClip, Viewport.Width,
                                                             Viewport.Height);
                 unsure = unsure || facing == tScreenFacing::Unsure;
-                // Clockwise ones are dropped where they face away, as the rasteriser's culling drops back faces.
+                // A triangle dropping the clockwise winding goes when it surely turns clockwise on screen (the
+                // fragment test would discard all of it), and likewise the other way round.
                 drop = (cull == tCullMode::Clockwise && facing == tScreenFacing::Clockwise) ||
                        (cull == tCullMode::CounterClockwise && facing == tScreenFacing::CounterClockwise);
             }
