@@ -248,36 +248,32 @@ tMesh CreatePointMesh() {
     return Finished(std::move(m));
 }
 
-tMesh CreateCoarseStockMesh(tStockMesh Kind) {
+namespace {
+// A cone or tube of the stock with the given sides and rings; an empty mesh for the other shapes.
+tMesh RoundStockMesh(tStockMesh Kind, int Segments, int Stacks) {
     switch (Kind) {
     case tStockMesh::Cone:
-        return CreateConeMesh(kCoarseSegments, kCoarseStacks);
+        return CreateConeMesh(Segments, Stacks);
     case tStockMesh::Cylinder:
-        return CreateCylinderMesh(false, kCoarseSegments, kCoarseStacks);
+        return CreateCylinderMesh(false, Segments, Stacks);
     case tStockMesh::CylinderWithCaps:
-        return CreateCylinderMesh(true, kCoarseSegments, kCoarseStacks);
+        return CreateCylinderMesh(true, Segments, Stacks);
     case tStockMesh::DoubleCone:
-        return CreateDoubleConeMesh(kCoarseSegments, kCoarseStacks);
-    case tStockMesh::Sphere:
-        return CreateSphereMesh(kCoarseSegments, kCoarseSegments / 2);
-    default:
-        return CreateStockMesh(Kind);
-    }
-}
-
-tMesh CreateThinStockMesh(tStockMesh Kind) {
-    switch (Kind) {
-    case tStockMesh::Cone:
-        return CreateConeMesh(kThinSegments, kThinStacks);
-    case tStockMesh::Cylinder:
-        return CreateCylinderMesh(false, kThinSegments, kThinStacks);
-    case tStockMesh::CylinderWithCaps:
-        return CreateCylinderMesh(true, kThinSegments, kThinStacks);
-    case tStockMesh::DoubleCone:
-        return CreateDoubleConeMesh(kThinSegments, kThinStacks);
+        return CreateDoubleConeMesh(Segments, Stacks);
     default:
         return {};
     }
+}
+} // namespace
+
+tMesh CreateCoarseStockMesh(tStockMesh Kind) {
+    if (Kind == tStockMesh::Sphere) return CreateSphereMesh(kCoarseSegments, kCoarseSegments / 2);
+    tMesh round = RoundStockMesh(Kind, kCoarseSegments, kCoarseStacks);
+    return round.Vertices.empty() ? CreateStockMesh(Kind) : round;
+}
+
+tMesh CreateThinStockMesh(tStockMesh Kind) {
+    return RoundStockMesh(Kind, kThinSegments, kThinStacks);
 }
 
 tMesh CreateStockMesh(tStockMesh Kind) {

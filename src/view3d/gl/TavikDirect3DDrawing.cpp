@@ -119,9 +119,10 @@ void tDirect3DDisplay::RecordMesh(const tObjectData& Object, const tDrawItem& It
         const Single across = Item.Mesh == tStockMesh::Sphere ? 2 * std::fabs(Item.Scale.x)
                                                               : 2 * std::max(std::fabs(Item.Scale.x), std::fabs(Item.Scale.y));
         const Single pixels = PixelSizeOf({Bounds.Centre, across / 2});
-        if (pixels < kCoarsePixels && screenSize < kCoarseLengthPixels) mesh = CoarseMeshes[size_t(Item.Mesh)].get();
-        if (pixels < kThinPixels && screenSize < kCoarseLengthPixels && ThinMeshes[size_t(Item.Mesh)])
-            mesh = ThinMeshes[size_t(Item.Mesh)].get();
+        if (pixels < kCoarsePixels && screenSize < kCoarseLengthPixels) {
+            const size_t k = size_t(Item.Mesh);
+            mesh = pixels < kThinPixels && ThinMeshes[k] ? ThinMeshes[k].get() : CoarseMeshes[k].get();
+        }
     }
     if (!mesh) return;
     const tGLTexture* texture = SelectTexture(Item.Texture);
